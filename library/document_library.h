@@ -1,0 +1,119 @@
+// The document library: the catalogue of the 41 templates, the store built into
+// the program, the work folder with its scratch files, the display cycle and the
+// hand-off to the word processor. Standard C++ only; it reads no environment and
+// owns no window: the caller passes in the work folder, the view and the opener.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// Every failure the library reports carries one of the program's fixed messages.
+class LibraryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// ---------------------------------------------------------------- catalogue
+
+constexpr int kDocumentCount = 41;
+
+struct TCatalogEntry {
+    int position;              // 0-based place in the list, also its absolute index
+    std::string_view caption;  // UTF-8; also the hand-off file's name without ".rtf"
+    int imageIndex;            // picture shown normally
+    int selectedIndex;         // picture shown while selected
+    int stateIndex;            // none: -1
+    int overlayIndex;          // none: -1
+};
+
+// The 41 entries in list order; the position selects the document, so never sort it.
+const std::array<TCatalogEntry, kDocumentCount>& DocumentCatalog();
+
+// ---------------------------------------------------------------- store
+
+// "t_" followed by position + 1 for 0 <= position <= 40, otherwise none.
+std::optional<std::string> ResourceNameOf(int position);
+
+// The stored bytes of the document named `resourceName` of type `type`, matched
+// without regard to case ("t_7" finds "T_7"); none when there is no such block.
+// The span points into the program's read-only data and is valid for its lifetime.
+std::optional<std::span<const std::byte>> FindStoredDocument(std::string_view resourceName,
+                                                             std::string_view type = "FILE");
+
+// Writes the stored document `resourceName` to `path`, replacing an existing file.
+// Throws LibraryError "Resource %s not found", "Cannot create file %s" (the old file
+// is left as it was) or "Stream write error" (the file is left partly written).
+void ExtractDocument(std::string_view resourceName, const std::filesystem::path& path);
+
+// ---------------------------------------------------------------- work folder
+
+// The folder the program writes to, and the scratch files in it.
+class WorkFolder {
+public:
+    explicit WorkFolder(std::filesystem::path folder);
+
+    const std::filesystem::path& WorkFolderPath() const { return m_folder; }
+    std::filesystem::path CurrentScratchPath() const { return m_folder / "r.rtf"; }
+    std::filesystem::path SecondScratchPath() const { return m_folder / "k.rtf"; }
+    // The hand-off file of the entry with this caption: folder / (caption + ".rtf").
+    std::filesystem::path HandOffPath(std::string_view caption) const;
+
+private:
+    std::filesystem::path m_folder;
+};
+
+// c:\XELD on Windows; elsewhere "XELD" inside the given documents folder, which is
+// per user so that nobody else can plant links where we write.
+std::filesystem::path DefaultWorkFolderPath(const std::filesystem::path& documentsFolder);
+
+// Deletes r.rtf, then k.rtf; a missing or undeletable file is passed over silently.
+void DeleteScratchFiles(const WorkFolder& folder);
+
+// Deletes the scratch files and creates the folder (one level); never reports.
+void PrepareWorkFolder(const WorkFolder& folder);
+
+// ---------------------------------------------------------------- display cycle
+
+// What the display cycle needs of the document view.
+class IDocumentView {
+public:
+    virtual ~IDocumentView() = default;
+    // Replaces the view's content with the RTF file at `path`. Throws
+    // LibraryError "Cannot open file %s" or "Failed to Load Stream".
+    virtual void LoadRichTextFile(const std::filesystem::path& path) = 0;
+    virtual void Clear() = 0;
+};
+
+// Extracts the document at `position` to r.rtf and has the view load it. Does
+// nothing for a position outside 0..40; extraction errors leave the view alone.
+void ShowDocumentAt(int position, IDocumentView& view, const WorkFolder& folder);
+
+// ---------------------------------------------------------------- send to word
+
+constexpr int kShowCommandRestore = 9;  // SW_RESTORE: bring the application up, restored
+
+// Asks the desktop to open a file with the application registered for its type.
+class IFileOpener {
+public:
+    virtual ~IFileOpener() = default;
+    // Returns false when the request could not even be made (no opener on the system).
+    virtual bool OpenWithRegisteredApplication(const std::filesystem::path& file,
+                                               int showCommand) = 0;
+};
+
+// Hands the document of the entry with `caption` to the word processor: opens an
+// existing hand-off file as it is, else moves r.rtf there when it holds exactly
+// this entry's document, else writes the document there afresh; never replaces a
+// file. Does nothing for an empty caption. Throws LibraryError on a failed write
+// ("Cannot create file %s", "Stream write error") or when the open request fails.
+void SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFileOpener& opener);
+
+}  // namespace velmora

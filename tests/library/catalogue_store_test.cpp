@@ -1,0 +1,166 @@
+#include "document_library.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace velmora {
+namespace {
+
+using testing::readFile;
+using testing::storedText;
+using testing::TempFolder;
+using testing::writeFile;
+
+TEST(Catalogue, EntriesArePositionedAndPicturedAsTheListShowsThem)
+{
+    const auto& catalogue = DocumentCatalog();
+    EXPECT_EQ(catalogue.front().caption, "Акт_об_отказе_по_поводу_опоздания");
+    EXPECT_EQ(catalogue[6].caption, "Трудовой_договор");
+    EXPECT_EQ(catalogue.back().caption, "Трудовой_договор_с_мигрантом");
+    std::set<std::string_view> captions;
+    for (int i = 0; i < kDocumentCount; ++i) {
+        const TCatalogEntry& entry = catalogue[i];
+        EXPECT_EQ(entry.position, i);
+        EXPECT_EQ(entry.imageIndex, 0);
+        EXPECT_EQ(entry.selectedIndex, i == 40 ? 0 : 1) << entry.caption;
+        EXPECT_EQ(entry.stateIndex, -1);
+        EXPECT_EQ(entry.overlayIndex, -1);
+        EXPECT_LE(entry.caption.size(), 255u);
+        // Captions become file names: nothing a file system would refuse.
+        EXPECT_EQ(entry.caption.find_first_of("/\\:*?\"<>|"), std::string_view::npos) << entry.caption;
+        captions.insert(entry.caption);
+    }
+    EXPECT_EQ(captions.size(), catalogue.size()) << "captions must be unique";
+}
+
+struct NameCase {
+    int position;
+    const char* expected;  // nullptr: none
+};
+
+void PrintTo(const NameCase& c, std::ostream* out)
+{
+    *out << "position " << c.position;
+}
+
+class ResourceNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(ResourceNames, FollowThePositionRule)
+{
+    const auto name = ResourceNameOf(GetParam().position);
+    if (GetParam().expected)
+        EXPECT_EQ(name, std::optional<std::string>(GetParam().expected));
+    else
+        EXPECT_FALSE(name.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, ResourceNames,
+                         ::testing::Values(NameCase{0, "t_1"}, NameCase{6, "t_7"}, NameCase{40, "t_41"},
+                                           NameCase{41, nullptr}, NameCase{-1, nullptr},
+                                           NameCase{INT_MIN, nullptr}));
+
+TEST(Store, LookupIgnoresCaseAndChecksType)
+{
+    EXPECT_TRUE(FindStoredDocument("t_7"));
+    EXPECT_TRUE(FindStoredDocument("T_7"));
+    EXPECT_TRUE(FindStoredDocument("t_7", "file"));
+    EXPECT_FALSE(FindStoredDocument("t_7", "RCDATA"));
+    EXPECT_FALSE(FindStoredDocument("t_42"));
+    EXPECT_FALSE(FindStoredDocument("t_"));
+    EXPECT_FALSE(FindStoredDocument(""));
+}
+
+TEST(Store, EveryStoredBlockIsItsFileByteForByte)
+{
+    int checked = 0;
+    for (const auto& file : std::filesystem::directory_iterator(VELMORA_DOCUMENTS_DIR)) {
+        if (file.path().extension() != ".rtf")
+            continue;
+        const std::string name = file.path().stem().string();
+        const auto block = FindStoredDocument(name);
+        ASSERT_TRUE(block) << name;
+        EXPECT_TRUE(readFile(file.path()) == storedText(name)) << name << " differs from its file";
+        ++checked;
+    }
+    for (int position = 0; position < kDocumentCount; ++position)
+        EXPECT_TRUE(FindStoredDocument(*ResourceNameOf(position))) << position;
+    EXPECT_GE(checked, kDocumentCount);
+}
+
+TEST(Extract, WritesTheBlockAndTruncatesALargerFile)
+{
+    TempFolder folder;
+    const auto path = folder.path() / "r.rtf";
+    writeFile(path, std::string(2'000'000, 'x'));
+    ExtractDocument("t_18", path);
+    EXPECT_TRUE(readFile(path) == storedText("t_18"));
+    EXPECT_EQ(std::filesystem::file_size(path), FindStoredDocument("t_18")->size());
+}
+
+TEST(Extract, UnknownResourceIsReportedByName)
+{
+    TempFolder folder;
+    try {
+        ExtractDocument("t_99", folder.path() / "r.rtf");
+        FAIL() << "no error";
+    } catch (const LibraryError& error) {
+        EXPECT_STREQ(error.what(), "Resource t_99 not found");
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "r.rtf"));
+}
+
+TEST(Extract, MissingFolderIsCannotCreateFile)
+{
+    TempFolder folder;
+    const auto path = folder.path() / "missing" / "r.rtf";
+    try {
+        ExtractDocument("t_1", path);
+        FAIL() << "no error";
+    } catch (const LibraryError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot create file " + path.string());
+    }
+}
+
+TEST(Extract, UnwritableFileStaysUntouched)
+{
+    TempFolder folder;
+    const auto path = folder.path() / "r.rtf";
+    writeFile(path, "previous document");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    if (::access(path.c_str(), W_OK) == 0)
+        GTEST_SKIP() << "running with privileges that ignore file permissions";
+    EXPECT_THROW(ExtractDocument("t_1", path), LibraryError);
+    EXPECT_EQ(readFile(path), "previous document");
+}
+
+TEST(Extract, FolderInTheWayIsCannotCreateFileAndStaysUntouched)
+{
+    TempFolder folder;
+    const auto path = folder.path() / "r.rtf";
+    std::filesystem::create_directory(path);
+    writeFile(path / "inside.txt", "kept");
+    EXPECT_THROW(ExtractDocument("t_1", path), LibraryError);
+    EXPECT_EQ(readFile(path / "inside.txt"), "kept");
+}
+
+TEST(Extract, FullDeviceIsStreamWriteError)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    try {
+        ExtractDocument("t_1", "/dev/full");
+        FAIL() << "no error";
+    } catch (const LibraryError& error) {
+        EXPECT_STREQ(error.what(), "Stream write error");
+    }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,62 @@
+// House rules every shipped template keeps, whoever edited it last.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+namespace {
+
+std::string read(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The font table's text: from "{\fonttbl" to its matching brace.
+std::string fontTable(const std::string& rtf)
+{
+    const auto start = rtf.find("{\\fonttbl");
+    if (start == std::string::npos)
+        return {};
+    int depth = 0;
+    for (auto i = start; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i;
+            continue;
+        }
+        if (rtf[i] == '{')
+            ++depth;
+        else if (rtf[i] == '}' && --depth == 0)
+            return rtf.substr(start, i - start + 1);
+    }
+    return {};
+}
+
+TEST(ShippedDocuments, KeepTheHouseHeaderPageSizeAndCyrillicFonts)
+{
+    for (int n = 1; n <= 41; ++n) {
+        const auto path = std::filesystem::path(VELMORA_DOCUMENTS_DIR) / ("T_" + std::to_string(n) + ".rtf");
+        SCOPED_TRACE(path.filename().string());
+        ASSERT_TRUE(std::filesystem::exists(path));
+        const std::string rtf = read(path);
+        EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+        EXPECT_NE(rtf.find("\\ansicpg1251"), std::string::npos);
+        EXPECT_NE(rtf.find("\\paperw11906"), std::string::npos);
+        EXPECT_NE(rtf.find("\\paperh16838"), std::string::npos);
+
+        const std::string fonts = fontTable(rtf);
+        ASSERT_FALSE(fonts.empty()) << "no font table";
+        // Every font entry starts with \fN and must declare the Cyrillic charset.
+        static const std::regex entry(R"(\\f\d+[^;]*;)");
+        int entries = 0;
+        for (std::sregex_iterator it(fonts.begin(), fonts.end(), entry), end; it != end; ++it) {
+            ++entries;
+            EXPECT_NE(it->str().find("\\fcharset204"), std::string::npos) << it->str();
+        }
+        EXPECT_GT(entries, 0);
+    }
+}
+
+}  // namespace
