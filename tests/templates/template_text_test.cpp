@@ -1,0 +1,114 @@
+// A template must show the words its draft says: the generator and our reader
+// have to agree on every letter, blank and table cell.
+#include "plain_text_sink.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string read(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void eraseAll(std::string& text, std::string_view what)
+{
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at))
+        text.erase(at, what.size());
+}
+
+std::vector<std::string> words(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        result.push_back(word);
+    return result;
+}
+
+// A table cell's paragraphs, without their alignment marks.
+std::string cellText(std::string cell)
+{
+    const std::string padded = " " + cell + " ";
+    std::string lines;
+    for (std::size_t at = 0; at < padded.size();) {
+        if (padded.compare(at, 4, " // ") == 0) {
+            lines += '\n';
+            at += 4;
+        } else {
+            lines += padded[at++];
+        }
+    }
+    std::string text;
+    std::istringstream pieces(lines);
+    for (std::string piece; std::getline(pieces, piece);) {
+        const auto start = piece.find_first_not_of(' ');
+        if (start != std::string::npos && (piece[start] == '^' || piece[start] == '>')
+            && (start + 1 == piece.size() || piece[start + 1] == ' '))
+            piece.erase(start, 1);
+        text += piece + "\n";
+    }
+    return text;
+}
+
+// The draft's text without its markup: line prefixes, table rules, bold and small marks.
+std::string draftText(const std::string& draft)
+{
+    std::string text;
+    std::istringstream lines(draft);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("===", 0) == 0 || line.rfind("|=", 0) == 0 || line.rfind("!|=", 0) == 0)
+            continue;
+        const bool row = line.rfind("|", 0) == 0 || line.rfind("!|", 0) == 0;
+        if (row) {
+            std::istringstream cells(line.substr(line.find('|') + 1));
+            for (std::string cell; std::getline(cells, cell, '|');)
+                text += cellText(cell);
+            continue;
+        }
+        for (std::string_view prefix : {"## ", "# ", "^ ", "> ", "< "})
+            if (line.rfind(prefix, 0) == 0) {
+                line.erase(0, prefix.size());
+                break;
+            }
+        text += line + "\n";
+    }
+    eraseAll(text, "**");
+    eraseAll(text, "~");
+    eraseAll(text, "\xC2\xAD");  // soft hyphens are invisible on the page
+    return text;
+}
+
+TEST(Templates, ReadThroughOurReaderToTheirDraftsWords)
+{
+    int compared = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(VELMORA_DRAFTS_DIR)) {
+        const auto& draft = entry.path();
+        if (draft.extension() != ".txt" || draft.stem().string().rfind("T_", 0) != 0)
+            continue;
+        const auto document = std::filesystem::path(VELMORA_DOCUMENTS_DIR) / (draft.stem().string() + ".rtf");
+        SCOPED_TRACE(document.filename().string());
+        const std::vector<std::string> expected = words(draftText(read(draft)));
+        const std::vector<std::string> shown = words(velmora::rtf::DocumentText(read(document)));
+        std::size_t same = 0;
+        while (same < expected.size() && same < shown.size() && expected[same] == shown[same])
+            ++same;
+        if (same != expected.size() || same != shown.size()) {
+            ADD_FAILURE() << "first difference at word " << same << ": draft has «"
+                          << (same < expected.size() ? expected[same] : "<end>") << "», the reader shows «"
+                          << (same < shown.size() ? shown[same] : "<end>") << "»";
+        }
+        ++compared;
+    }
+    if (compared == 0)
+        GTEST_SKIP() << "no drafts";
+}
+
+}  // namespace
