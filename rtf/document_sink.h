@@ -1,0 +1,152 @@
+// What the RTF reader reports: the events of one document, in reading order,
+// with the formatting in force for each. Lengths are in twips (1/20 pt).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace velmora::rtf {
+
+struct Color {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    bool isSet = false;  // false: the "auto" colour (the view's default)
+    bool operator==(const Color&) const = default;
+};
+
+enum class FontFamily : std::uint8_t { Unknown, Roman, Swiss, Modern, Script, Decorative, Technical };
+enum class Underline : std::uint8_t { None, Single, Double, Dotted, Dashed, Wave, Thick, Words };
+enum class VerticalPosition : std::uint8_t { Baseline, Superscript, Subscript };
+
+struct CharFormat {
+    std::u16string_view fontName;  // empty: the view's default font
+    FontFamily fontFamily = FontFamily::Unknown;
+    std::int32_t fontSize = 24;    // half-points, 2..3276
+    std::int32_t raise = 0;        // half-points up (negative: down), from \up and \dn
+    Underline underline = Underline::None;
+    VerticalPosition vertical = VerticalPosition::Baseline;
+    bool bold = false;
+    bool italic = false;
+    bool strike = false;
+    bool doubleStrike = false;
+    bool caps = false;
+    bool smallCaps = false;
+    bool listMarker = false;  // the text is a list item's number or bullet
+    Color color;
+    Color background;         // highlight or character shading
+    bool operator==(const CharFormat&) const = default;
+};
+
+enum class Alignment : std::uint8_t { Left, Center, Right, Justify };
+enum class TabAlignment : std::uint8_t { Left, Center, Right, Decimal };
+enum class TabLeader : std::uint8_t { None, Dots, Hyphens, Underline, Thick, Equals, MiddleDots };
+enum class LineSpacing : std::uint8_t { Auto, AtLeast, Exactly, Multiple };
+enum class BorderStyle : std::uint8_t { None, Single, Double, Dotted, Dashed, Thick };
+
+struct TabStop {
+    std::int32_t position = 0;
+    TabAlignment alignment = TabAlignment::Left;
+    TabLeader leader = TabLeader::None;
+    bool operator==(const TabStop&) const = default;
+};
+
+struct BorderLine {
+    BorderStyle style = BorderStyle::None;
+    std::int16_t width = 0;    // twips
+    std::int16_t spacing = 0;  // twips between the line and the text
+    Color color;
+    bool operator==(const BorderLine&) const = default;
+};
+
+constexpr std::size_t kMaxTabStops = 32;
+
+struct ParagraphFormat {
+    Alignment alignment = Alignment::Left;
+    LineSpacing lineSpacingRule = LineSpacing::Auto;
+    bool pageBreakBefore = false;
+    std::uint8_t tabCount = 0;
+    std::int32_t leftIndent = 0;
+    std::int32_t rightIndent = 0;
+    std::int32_t firstLineIndent = 0;  // relative to leftIndent; negative: hanging
+    std::int32_t spaceBefore = 0;
+    std::int32_t spaceAfter = 0;
+    // Exactly/AtLeast: twips; Multiple: 240ths of single spacing (360 = 1.5 lines).
+    std::int32_t lineSpacing = 0;
+    Color background;
+    BorderLine borderTop, borderBottom, borderLeft, borderRight;
+    std::array<TabStop, kMaxTabStops> tabs{};
+
+    std::span<const TabStop> TabStops() const { return {tabs.data(), tabCount}; }
+    bool operator==(const ParagraphFormat&) const = default;
+};
+
+enum class VerticalAlignment : std::uint8_t { Top, Center, Bottom };
+
+struct CellInfo {
+    std::int32_t column = 0;      // first grid column of the table the cell starts in
+    std::int32_t columnSpan = 1;
+    std::int32_t rowSpan = 1;
+    bool covered = false;         // merged into the cell to its left or above
+    VerticalAlignment verticalAlignment = VerticalAlignment::Top;
+    std::int32_t rightEdge = 0;   // twips, as given by \cellx
+    Color background;
+    BorderLine top, left, bottom, right;
+};
+
+struct RowInfo {
+    std::span<const CellInfo> cells;
+    std::int32_t height = 0;  // twips; negative: exactly, positive: at least
+    bool header = false;      // repeated at the top of each printed page
+};
+
+struct TableInfo {
+    // Column boundaries in twips, left to right: columns = edges.size() - 1.
+    std::span<const std::int32_t> columnEdges;
+    std::int32_t rowCount = 0;
+    std::int32_t nestingLevel = 1;  // 1 for a table in the body
+    std::int32_t cellPadding = 0;   // twips on each side of a cell's text (\trgaph)
+    Alignment alignment = Alignment::Left;
+};
+
+enum class PictureFormat : std::uint8_t { Png, Jpeg, Emf, Wmf, Other };
+
+struct Picture {
+    PictureFormat format = PictureFormat::Other;
+    std::span<const std::byte> data;  // empty for formats the reader does not keep
+    std::int32_t width = 0;           // twips as shown
+    std::int32_t height = 0;
+};
+
+// Receives a document. Within a paragraph the inline events (text, tabs, line
+// breaks, pictures, links) come first and OnParagraphEnd closes it with the
+// paragraph's formatting. A table arrives whole, after its last row was read:
+// OnTableBegin, then per row OnRowBegin, per cell OnCellBegin, the cell's
+// paragraphs (and nested tables), OnCellEnd, then OnRowEnd, and OnTableEnd.
+// Views passed to a sink stay valid until the reader that made them is destroyed
+// or reads again.
+class DocumentSink {
+public:
+    virtual ~DocumentSink() = default;
+    virtual void OnText(std::u16string_view text, const CharFormat& format) = 0;
+    virtual void OnTab(const CharFormat& format) = 0;
+    virtual void OnLineBreak(const CharFormat& format) = 0;
+    virtual void OnParagraphEnd(const ParagraphFormat& format) = 0;
+    virtual void OnPageBreak() = 0;
+    virtual void OnSectionBreak() = 0;
+    virtual void OnPicture(const Picture& picture) = 0;
+    virtual void OnLinkBegin(std::string_view target) = 0;
+    virtual void OnLinkEnd() = 0;
+    virtual void OnTableBegin(const TableInfo& table) = 0;
+    virtual void OnRowBegin(const RowInfo& row) = 0;
+    virtual void OnCellBegin(int index) = 0;
+    virtual void OnCellEnd() = 0;
+    virtual void OnRowEnd() = 0;
+    virtual void OnTableEnd() = 0;
+    virtual void OnDocumentEnd() {}
+};
+
+}  // namespace velmora::rtf

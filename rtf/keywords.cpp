@@ -1,0 +1,153 @@
+#include "keywords.h"
+
+#include <algorithm>
+#include <array>
+
+namespace velmora::rtf {
+
+namespace {
+
+struct Entry {
+    std::string_view name;
+    Keyword keyword;
+    bool destination;
+};
+
+constexpr Entry D(std::string_view name, Keyword keyword) { return {name, keyword, true}; }
+constexpr Entry W(std::string_view name, Keyword keyword) { return {name, keyword, false}; }
+
+using K = Keyword;
+
+// Written in groups for reading; sorted at compile time for the binary search.
+constexpr std::array kUnsorted = {
+    W("rtf", K::Rtf), W("ansi", K::Ansi), W("mac", K::Mac), W("pc", K::Pc), W("pca", K::Pca),
+    W("ansicpg", K::AnsiCpg), W("deff", K::Deff), W("uc", K::Uc), W("u", K::U),
+
+    D("fonttbl", K::FontTable), D("colortbl", K::ColorTable), D("stylesheet", K::StyleSheet),
+    D("pict", K::Pict), D("shppict", K::ShpPict), D("nonshppict", K::NonShpPict), D("shp", K::Shp),
+    D("shpinst", K::ShpInst), D("shprslt", K::ShpResult), D("shptxt", K::ShpText), D("sp", K::ShapeProperty),
+    D("sn", K::ShapePropertyName), D("sv", K::ShapePropertyValue), D("object", K::Object),
+    D("objdata", K::ObjData), D("result", K::Result), D("field", K::Field), D("fldinst", K::FieldInstruction),
+    D("fldrslt", K::FieldResult), D("listtext", K::ListText), D("pntext", K::PnText),
+    D("nesttableprops", K::NestTableProps), D("nonesttables", K::NoNestTables), D("upr", K::UnicodePair),
+    D("footnote", K::FootnoteDest),
+    // Destinations that never reach the page. Most are always written after \*,
+    // where unknown ones are skipped anyway; these also appear without it.
+    D("info", K::Info), D("header", K::SkippedDestination), D("headerl", K::SkippedDestination),
+    D("headerr", K::SkippedDestination), D("headerf", K::SkippedDestination),
+    D("footer", K::SkippedDestination), D("footerl", K::SkippedDestination),
+    D("footerr", K::SkippedDestination), D("footerf", K::SkippedDestination),
+    D("annotation", K::SkippedDestination), D("atnid", K::SkippedDestination),
+    D("atnauthor", K::SkippedDestination), D("atndate", K::SkippedDestination),
+    D("atnref", K::SkippedDestination), D("atntime", K::SkippedDestination),
+    D("atnicn", K::SkippedDestination), D("ftnsep", K::SkippedDestination),
+    D("ftnsepc", K::SkippedDestination), D("ftncn", K::SkippedDestination),
+    D("aftnsep", K::SkippedDestination), D("aftnsepc", K::SkippedDestination),
+    D("aftncn", K::SkippedDestination), D("xe", K::SkippedDestination), D("tc", K::SkippedDestination),
+    D("txe", K::SkippedDestination), D("rxe", K::SkippedDestination), D("pn", K::SkippedDestination),
+    D("filetbl", K::SkippedDestination), D("revtbl", K::SkippedDestination),
+    D("listtable", K::SkippedDestination), D("listoverridetable", K::SkippedDestination),
+    D("bkmkstart", K::SkippedDestination), D("bkmkend", K::SkippedDestination),
+    D("objclass", K::SkippedDestination), D("objname", K::SkippedDestination),
+    D("template", K::SkippedDestination), D("ud", K::SkippedDestination),
+    D("fldtype", K::SkippedDestination), D("datafield", K::SkippedDestination),
+    D("formfield", K::SkippedDestination), D("themedata", K::SkippedDestination),
+    D("colorschememapping", K::SkippedDestination), D("datastore", K::SkippedDestination),
+    D("latentstyles", K::SkippedDestination), D("generator", K::SkippedDestination),
+    D("xmlnstbl", K::SkippedDestination), D("pgdsctbl", K::SkippedDestination),
+    D("rsidtbl", K::SkippedDestination), D("mmathPr", K::SkippedDestination),
+    D("userprops", K::SkippedDestination), D("docvar", K::SkippedDestination),
+    D("do", K::SkippedDestination), D("background", K::SkippedDestination),
+    D("listpicture", K::SkippedDestination), D("picprop", K::SkippedDestination),
+    D("blipuid", K::SkippedDestination), D("panose", K::SkippedDestination),
+    D("falt", K::SkippedDestination), D("fchars", K::SkippedDestination),
+    D("lchars", K::SkippedDestination), D("keycode", K::SkippedDestination),
+
+    W("f", K::F), W("fcharset", K::FCharset), W("cpg", K::Cpg), W("fnil", K::FNil), W("froman", K::FRoman),
+    W("fswiss", K::FSwiss), W("fmodern", K::FModern), W("fscript", K::FScript), W("fdecor", K::FDecor),
+    W("ftech", K::FTech), W("red", K::Red), W("green", K::Green), W("blue", K::Blue),
+
+    W("s", K::S), W("cs", K::Cs),
+
+    W("plain", K::Plain), W("b", K::B), W("i", K::I), W("ul", K::Ul), W("uldb", K::UlDouble),
+    W("uld", K::UlDotted), W("uldash", K::UlDashed), W("uldashd", K::UlDashed), W("uldashdd", K::UlDashed),
+    W("ulldash", K::UlDashed), W("ulwave", K::UlWave), W("ulhwave", K::UlWave), W("ululdbwave", K::UlWave),
+    W("ulth", K::UlThick), W("ulthd", K::UlThick), W("ulthdash", K::UlThick), W("ulthdashd", K::UlThick),
+    W("ulthdashdd", K::UlThick), W("ulthldash", K::UlThick), W("ulw", K::UlWords), W("ulnone", K::UlNone),
+    W("strike", K::Strike), W("striked", K::StrikeDouble), W("fs", K::Fs), W("cf", K::Cf), W("cb", K::Cb),
+    W("chcbpat", K::Cb), W("highlight", K::Highlight), W("super", K::Super), W("sub", K::Sub),
+    W("nosupersub", K::NoSuperSub), W("up", K::Up), W("dn", K::Dn), W("caps", K::Caps),
+    W("scaps", K::SmallCaps), W("v", K::Hidden), W("deleted", K::Deleted),
+
+    W("pard", K::Pard), W("ql", K::Ql), W("qc", K::Qc), W("qr", K::Qr), W("qj", K::Qj), W("qd", K::Qd),
+    W("qt", K::Qd), W("li", K::Li), W("lin", K::Li), W("ri", K::Ri), W("rin", K::Ri), W("fi", K::Fi),
+    W("sb", K::Sb), W("sa", K::Sa), W("sl", K::Sl), W("slmult", K::SlMult), W("tx", K::Tx), W("tb", K::Tb),
+    W("tqr", K::Tqr), W("tqc", K::Tqc), W("tqdec", K::Tqdec), W("tldot", K::TlDot), W("tlhyph", K::TlHyph),
+    W("tlul", K::TlUl), W("tlth", K::TlTh), W("tleq", K::TlEq), W("tlmdot", K::TlMdot),
+    W("intbl", K::InTable), W("itap", K::Itap), W("pagebb", K::PageBreakBefore), W("cbpat", K::ParaShading),
+    W("brdrt", K::BorderTop), W("brdrb", K::BorderBottom), W("brdrl", K::BorderLeft),
+    W("brdrr", K::BorderRight), W("box", K::BorderBox),
+
+    W("brdrs", K::BrdrSingle), W("brdrhair", K::BrdrSingle), W("brdrtriple", K::BrdrDouble),
+    W("brdrth", K::BrdrThick), W("brdrdb", K::BrdrDouble), W("brdrdot", K::BrdrDotted),
+    W("brdrdash", K::BrdrDashed), W("brdrdashsm", K::BrdrDashed), W("brdrdashd", K::BrdrDashed),
+    W("brdrdashdd", K::BrdrDashed), W("brdrsh", K::BrdrSingle), W("brdrwavy", K::BrdrSingle),
+    W("brdrinset", K::BrdrSingle), W("brdroutset", K::BrdrSingle), W("brdrengrave", K::BrdrSingle),
+    W("brdremboss", K::BrdrSingle), W("brdrframe", K::BrdrSingle), W("brdrnone", K::BrdrNone),
+    W("brdrnil", K::BrdrNone), W("brdrtbl", K::BrdrNone), W("brdrw", K::BrdrWidth),
+    W("brdrcf", K::BrdrColor), W("brsp", K::BrdrSpace),
+
+    W("trowd", K::TrowD), W("trgaph", K::TrGaph), W("trleft", K::TrLeft), W("trql", K::TrQl),
+    W("trqc", K::TrQc), W("trqr", K::TrQr), W("trhdr", K::TrHdr), W("trrh", K::TrRh),
+    W("trbrdrt", K::TrBrdrT), W("trbrdrl", K::TrBrdrL), W("trbrdrb", K::TrBrdrB), W("trbrdrr", K::TrBrdrR),
+    W("cellx", K::CellX), W("clmgf", K::ClMgf), W("clmrg", K::ClMrg), W("clvmgf", K::ClVmgf),
+    W("clvmrg", K::ClVmrg), W("clbrdrt", K::ClBrdrT), W("clbrdrl", K::ClBrdrL), W("clbrdrb", K::ClBrdrB),
+    W("clbrdrr", K::ClBrdrR), W("clcbpat", K::ClCbPat), W("clvertalt", K::ClVertAlT),
+    W("clvertalc", K::ClVertAlC), W("clvertalb", K::ClVertAlB), W("cell", K::Cell),
+    W("nestcell", K::NestCell), W("row", K::Row), W("nestrow", K::NestRow),
+
+    W("par", K::Par), W("line", K::Line), W("tab", K::Tab), W("page", K::Page), W("sect", K::Sect),
+    W("column", K::Column), W("emdash", K::EmDash), W("endash", K::EnDash), W("bullet", K::Bullet),
+    W("lquote", K::LQuote), W("rquote", K::RQuote), W("ldblquote", K::LDblQuote),
+    W("rdblquote", K::RDblQuote), W("emspace", K::EmSpace), W("enspace", K::EnSpace),
+    W("qmspace", K::QmSpace), W("zwj", K::Zwj), W("zwnj", K::Zwnj), W("ltrmark", K::LtrMark),
+    W("rtlmark", K::RtlMark), W("chftn", K::ChFtn),
+
+    W("pngblip", K::PngBlip), W("jpegblip", K::JpegBlip), W("emfblip", K::EmfBlip),
+    W("wmetafile", K::WmetaFile), W("picw", K::PicW), W("pich", K::PicH), W("picwgoal", K::PicWGoal),
+    W("pichgoal", K::PicHGoal), W("picscalex", K::PicScaleX), W("picscaley", K::PicScaleY), W("bin", K::Bin),
+};
+
+constexpr auto SortedTable() {
+    auto table = kUnsorted;
+    std::sort(table.begin(), table.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    return table;
+}
+
+constexpr auto kTable = SortedTable();
+
+constexpr bool HasNoDuplicates() {
+    for (std::size_t i = 1; i < kTable.size(); ++i)
+        if (kTable[i - 1].name == kTable[i].name) return false;
+    return true;
+}
+static_assert(HasNoDuplicates(), "a control word is listed twice");
+
+}  // namespace
+
+KeywordInfo LookupKeyword(std::string_view name) {
+    std::size_t low = 0;
+    std::size_t high = kTable.size();
+    while (low < high) {
+        const std::size_t mid = (low + high) / 2;
+        const int order = kTable[mid].name.compare(name);
+        if (order == 0) return {kTable[mid].keyword, kTable[mid].destination};
+        if (order < 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return {};
+}
+
+}  // namespace velmora::rtf

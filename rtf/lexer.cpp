@@ -1,0 +1,201 @@
+#include "lexer.h"
+
+#include <cstring>
+#include <limits>
+
+namespace velmora::rtf {
+
+namespace {
+
+constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsSpecial(char c) { return c == '{' || c == '}' || c == '\\'; }
+
+constexpr int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Bytes of `word` equal to the byte repeated in `pattern` get their high bit set
+// (exactly, without false positives).
+inline std::uint64_t MatchBytes(std::uint64_t word, std::uint64_t pattern) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t x = word ^ pattern;
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+}  // namespace
+
+std::size_t FindSpecialByte(const char* data, std::size_t from, std::size_t size) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    std::size_t pos = from;
+    // Eight bytes at a time: skipped destinations are mostly hex digits, so this
+    // runs at memory speed through themes, objects and pictures.
+    while (pos + 8 <= size) {
+        std::uint64_t word;
+        std::memcpy(&word, data + pos, 8);
+        const std::uint64_t hits = MatchBytes(word, kOnes * '{') | MatchBytes(word, kOnes * '}') |
+                                   MatchBytes(word, kOnes * '\\');
+        if (hits != 0) {
+            for (std::size_t i = 0; i < 8; ++i)
+                if (IsSpecial(data[pos + i])) return pos + i;
+        }
+        pos += 8;
+    }
+    while (pos < size && !IsSpecial(data[pos])) ++pos;
+    return pos;
+}
+
+Token Lexer::Next() {
+    Token token;
+    if (m_pos >= m_size) {
+        token.offset = m_size;
+        return token;
+    }
+    const std::size_t start = m_pos;
+    token.offset = start;
+    const char c = m_data[m_pos];
+    if (c == '{') {
+        ++m_pos;
+        token.kind = TokenKind::GroupOpen;
+        return token;
+    }
+    if (c == '}') {
+        ++m_pos;
+        token.kind = TokenKind::GroupClose;
+        return token;
+    }
+    if (c == '\\') return ReadControl(start);
+    const std::size_t end = FindSpecialByte(m_data, m_pos, m_size);
+    token.kind = TokenKind::Text;
+    token.text = std::string_view(m_data + start, end - start);
+    m_pos = end;
+    return token;
+}
+
+Token Lexer::ReadControl(std::size_t start) {
+    Token token;
+    token.offset = start;
+    std::size_t pos = start + 1;
+    if (pos >= m_size) {  // a lone backslash at the very end is dropped
+        m_pos = m_size;
+        return token;
+    }
+    const char c = m_data[pos];
+    if (IsLetter(c)) {
+        std::size_t end = pos;
+        while (end < m_size && IsLetter(m_data[end])) ++end;
+        token.kind = TokenKind::ControlWord;
+        token.text = std::string_view(m_data + pos, end - pos);
+        token.overlong = token.text.size() > kMaxControlWordLength;
+        pos = end;
+        bool negative = false;
+        if (pos + 1 < m_size && m_data[pos] == '-' && IsDigit(m_data[pos + 1])) {
+            negative = true;
+            ++pos;
+        }
+        if (pos < m_size && IsDigit(m_data[pos])) {
+            // Every digit belongs to the word; the value saturates instead of wrapping.
+            std::int64_t value = 0;
+            constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+            while (pos < m_size && IsDigit(m_data[pos])) {
+                if (value < kLimit) value = value * 10 + (m_data[pos] - '0');
+                ++pos;
+            }
+            if (negative) value = -value;
+            if (value > std::numeric_limits<std::int32_t>::max()) value = std::numeric_limits<std::int32_t>::max();
+            if (value < std::numeric_limits<std::int32_t>::min()) value = std::numeric_limits<std::int32_t>::min();
+            token.parameter = static_cast<std::int32_t>(value);
+            token.hasParameter = true;
+        }
+        if (pos < m_size && m_data[pos] == ' ') ++pos;  // the delimiting space
+        m_pos = pos;
+        return token;
+    }
+    if (c == '\'') {
+        // Two characters follow, but a brace or backslash is never taken, so a
+        // broken escape cannot unbalance the groups.
+        pos = start + 2;
+        int value = 0;
+        int digits = 0;
+        for (int i = 0; i < 2 && pos < m_size && !IsSpecial(m_data[pos]); ++i, ++pos) {
+            const int digit = HexDigitValue(m_data[pos]);
+            if (digit >= 0) {
+                value = value * 16 + digit;
+                ++digits;
+            }
+        }
+        token.kind = TokenKind::HexByte;
+        token.hexValue = static_cast<std::int16_t>(digits > 0 ? value : -1);
+        m_pos = pos;
+        return token;
+    }
+    token.kind = TokenKind::ControlSymbol;
+    if (c == '\r' || c == '\n') {
+        token.text = "\n";
+        pos += 1;
+        // A CR LF pair after the backslash is one line end.
+        if (c == '\r' && pos < m_size && m_data[pos] == '\n') ++pos;
+    } else {
+        token.text = std::string_view(m_data + pos, 1);
+        pos += 1;
+    }
+    m_pos = pos;
+    return token;
+}
+
+std::string_view Lexer::TakeBinary(std::int64_t count) {
+    if (count < 0) count = 0;
+    const std::size_t available = m_size - m_pos;
+    const std::size_t length = static_cast<std::uint64_t>(count) < available ? static_cast<std::size_t>(count) : available;
+    std::string_view bytes(m_data + m_pos, length);
+    m_pos += length;
+    return bytes;
+}
+
+void Lexer::SkipGroup() {
+    std::size_t depth = 1;
+    std::size_t pos = m_pos;
+    while (true) {
+        pos = FindSpecialByte(m_data, pos, m_size);
+        if (pos >= m_size) break;
+        const char c = m_data[pos];
+        if (c == '{') {
+            ++depth;
+            ++pos;
+        } else if (c == '}') {
+            ++pos;
+            if (--depth == 0) break;
+        } else {
+            ++pos;  // the backslash
+            if (pos >= m_size) break;
+            if (!IsLetter(m_data[pos])) {
+                ++pos;  // \{ \} \\ and other symbols
+                continue;
+            }
+            const std::size_t wordStart = pos;
+            while (pos < m_size && IsLetter(m_data[pos])) ++pos;
+            if (pos - wordStart != 3 || std::memcmp(m_data + wordStart, "bin", 3) != 0) continue;
+            // \bin: its count of raw bytes is data, even when they look like braces.
+            std::int64_t count = 0;
+            bool negative = false;
+            if (pos + 1 < m_size && m_data[pos] == '-' && IsDigit(m_data[pos + 1])) {
+                negative = true;
+                ++pos;
+            }
+            while (pos < m_size && IsDigit(m_data[pos])) {
+                if (count < (std::int64_t{1} << 40)) count = count * 10 + (m_data[pos] - '0');
+                ++pos;
+            }
+            if (pos < m_size && m_data[pos] == ' ') ++pos;
+            if (negative) count = 0;
+            const std::size_t available = m_size - pos;
+            pos += static_cast<std::uint64_t>(count) < available ? static_cast<std::size_t>(count) : available;
+        }
+    }
+    m_pos = pos > m_size ? m_size : pos;
+}
+
+}  // namespace velmora::rtf

@@ -1,0 +1,77 @@
+#include "plain_text_sink.h"
+
+#include "code_pages.h"
+#include "rtf_reader.h"
+
+namespace velmora::rtf {
+
+namespace {
+
+void AppendCodePoint(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+}  // namespace
+
+void AppendUtf16AsUtf8(std::u16string_view text, std::string& out) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            continue;
+        }
+        if (c == 0x00AD) continue;
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        AppendCodePoint(c, out);
+    }
+}
+
+void PlainTextSink::OnText(std::u16string_view text, const CharFormat&) { AppendUtf16AsUtf8(text, m_out); }
+
+std::string Windows1251ToUtf8(std::string_view bytes) {
+    const CodePage page = CodePage::FromNumber(1251);
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80) {
+            if (b != 0) out.push_back(ch);
+            continue;
+        }
+        AppendCodePoint(page.Decode(b), out);
+    }
+    return out;
+}
+
+std::string DocumentText(std::string_view bytes) {
+    std::string out;
+    try {
+        RtfReader reader;
+        PlainTextSink sink(out);
+        reader.Read(bytes, sink);
+    } catch (const NotRtfError&) {
+        return Windows1251ToUtf8(bytes);
+    }
+    return out;
+}
+
+}  // namespace velmora::rtf

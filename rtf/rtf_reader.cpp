@@ -1,0 +1,1541 @@
+#include "rtf_reader.h"
+
+#include "code_pages.h"
+#include "event_tape.h"
+#include "keywords.h"
+#include "lexer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+namespace velmora::rtf {
+
+namespace {
+
+constexpr std::size_t kMaxGroupDepth = 10000;  // deeper groups share their parent's state
+constexpr std::size_t kMaxTableDepth = 32;
+constexpr std::int32_t kMaxLength = 31680;      // twips: 22 inches
+constexpr std::int32_t kDefaultCellWidth = 1440;
+
+std::int32_t ClampLength(std::int32_t value) { return std::clamp(value, -kMaxLength, kMaxLength); }
+std::int32_t ClampPositive(std::int32_t value) { return std::clamp(value, 0, kMaxLength); }
+
+enum class Destination : std::uint8_t {
+    Body,
+    ListText,          // a list item's marker, shown as written
+    FontTable,
+    ColorTable,
+    StyleSheet,
+    StyleEntry,
+    Picture,
+    FieldInstruction,
+    ShapePropertyName,
+};
+
+struct GroupState {
+    CharFormat chr;
+    ParagraphFormat para;
+    CodePage codePage;
+    std::int32_t fontIndex = -1;  // into RtfReader::Impl::fonts; -1: none chosen yet
+    std::int32_t styleNumber = 0;
+    std::int16_t itap = -1;       // -1: not given
+    Destination destination = Destination::Body;
+    std::uint8_t unicodeSkip = 1;  // \uc
+    bool inTable = false;
+    bool hiddenText = false;
+    bool deletedText = false;
+    bool lineMultiple = false;  // \slmult1
+    bool ownsLink = false;      // this group's end closes a hyperlink
+    TabAlignment tabAlignment = TabAlignment::Left;
+    TabLeader tabLeader = TabLeader::None;
+    std::int32_t rawLineSpacing = 0;
+
+    bool Hidden() const { return hiddenText || deletedText; }
+    int ParagraphLevel() const {
+        if (itap >= 1) return itap;
+        return inTable ? 1 : 0;
+    }
+};
+
+struct FontInfo {
+    std::u16string name;
+    FontFamily family = FontFamily::Unknown;
+    CodePage codePage;
+};
+
+struct CellDef {
+    std::int32_t right = 0;
+    bool mergeFirst = false, merge = false, verticalFirst = false, verticalMerge = false;
+    VerticalAlignment verticalAlignment = VerticalAlignment::Top;
+    Color background;
+    BorderLine top, left, bottom, right_;
+};
+
+struct RowDef {
+    std::vector<CellDef> cells;
+    CellDef pending;
+    std::int32_t left = 0;
+    std::int32_t gap = 0;
+    std::int32_t height = 0;
+    bool header = false;
+    Alignment alignment = Alignment::Left;
+    BorderLine top, left_, bottom, right;
+};
+
+struct CellRange {
+    std::uint32_t begin;
+    std::uint32_t end;
+};
+
+struct BuiltRow {
+    RowDef def;
+    std::vector<CellRange> cells;
+};
+
+// A table being read: its rows so far, with their content on a tape.
+struct TableBuilder {
+    EventTape tape;
+    std::vector<CellRange> rowCells;  // closed cells of the current row
+    std::uint32_t cellStart = 0;      // where the current cell's content begins on the tape
+    std::vector<BuiltRow> rows;
+
+    bool RowPending() const { return !rowCells.empty() || tape.EventCount() > cellStart; }
+};
+
+struct Style {
+    CharFormat chr;
+    ParagraphFormat para;
+    std::int32_t fontIndex = -1;
+    CodePage codePage;
+};
+
+enum class BorderTarget : std::uint8_t {
+    None, ParaTop, ParaBottom, ParaLeft, ParaRight, ParaBox, CellTop, CellLeft, CellBottom, CellRight,
+    RowTop, RowLeft, RowBottom, RowRight,
+};
+
+struct PictureState {
+    PictureFormat format = PictureFormat::Other;
+    std::int32_t width = 0, height = 0, goalWidth = 0, goalHeight = 0, scaleX = 100, scaleY = 100;
+    std::string_view binary;
+    bool hasBinary = false;
+    int pendingNibble = -1;
+    std::vector<std::byte>* data = nullptr;
+};
+
+constexpr std::int8_t HexValue(unsigned char c) {
+    if (c >= '0' && c <= '9') return static_cast<std::int8_t>(c - '0');
+    if (c >= 'a' && c <= 'f') return static_cast<std::int8_t>(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F') return static_cast<std::int8_t>(c - 'A' + 10);
+    return -1;
+}
+
+constexpr auto MakeHexTable() {
+    std::array<std::int8_t, 256> table{};
+    for (int i = 0; i < 256; ++i) table[i] = HexValue(static_cast<unsigned char>(i));
+    return table;
+}
+constexpr auto kHexTable = MakeHexTable();
+
+bool StartsWithNoCase(std::u16string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        char16_t c = text[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char16_t>(c - 'a' + 'A');
+        if (c != static_cast<unsigned char>(prefix[i])) return false;
+    }
+    return true;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// The target of a HYPERLINK field instruction: its quoted (or first bare)
+// argument, "#name" for a \l bookmark link; empty when it is no hyperlink.
+std::string HyperlinkTarget(std::u16string_view instruction) {
+    std::size_t pos = 0;
+    while (pos < instruction.size() && instruction[pos] == ' ') ++pos;
+    instruction.remove_prefix(pos);
+    if (!StartsWithNoCase(instruction, "HYPERLINK")) return {};
+    instruction.remove_prefix(9);
+    std::string url;
+    std::string anchor;
+    bool nextIsAnchor = false;
+    std::size_t i = 0;
+    while (i < instruction.size()) {
+        const char16_t c = instruction[i];
+        if (c == ' ') {
+            ++i;
+            continue;
+        }
+        std::u16string_view argument;
+        if (c == '"') {
+            const std::size_t end = instruction.find(u'"', i + 1);
+            argument = instruction.substr(i + 1, end == std::u16string_view::npos ? std::u16string_view::npos : end - i - 1);
+            i = end == std::u16string_view::npos ? instruction.size() : end + 1;
+        } else {
+            std::size_t end = i;
+            while (end < instruction.size() && instruction[end] != ' ') ++end;
+            argument = instruction.substr(i, end - i);
+            i = end;
+            if (argument.size() >= 2 && argument[0] == '\\') {
+                nextIsAnchor = argument[1] == 'l';
+                continue;
+            }
+        }
+        std::string text;
+        for (std::size_t k = 0; k < argument.size(); ++k) {
+            char32_t ch = argument[k];
+            if (ch >= 0xD800 && ch <= 0xDBFF && k + 1 < argument.size()) {
+                ch = 0x10000 + ((ch - 0xD800) << 10) + (argument[k + 1] - 0xDC00);
+                ++k;
+            }
+            AppendUtf8(text, ch);
+        }
+        if (nextIsAnchor) {
+            anchor = text;
+            nextIsAnchor = false;
+        } else if (url.empty()) {
+            url = text;
+        }
+    }
+    if (!anchor.empty()) return url + "#" + anchor;
+    return url;
+}
+
+}  // namespace
+
+std::size_t FindRtfStart(std::string_view input) {
+    std::size_t pos = 0;
+    if (input.size() >= 3 && static_cast<unsigned char>(input[0]) == 0xEF &&
+        static_cast<unsigned char>(input[1]) == 0xBB && static_cast<unsigned char>(input[2]) == 0xBF)
+        pos = 3;
+    while (pos < input.size() && (input[pos] == ' ' || input[pos] == '\t' || input[pos] == '\r' ||
+                                  input[pos] == '\n' || input[pos] == '\f' || input[pos] == '\v'))
+        ++pos;
+    if (input.substr(pos, 5) != "{\\rtf") {
+        if (pos >= input.size())
+            throw NotRtfError("not an RTF document: the input is empty", pos);
+        throw NotRtfError("not an RTF document: no \"{\\rtf\" at offset " + std::to_string(pos), pos);
+    }
+    return pos;
+}
+
+struct RtfReader::Impl {
+    // ---- per document
+    DocumentSink* sink = nullptr;
+    std::vector<GroupState> stack;
+    std::size_t unsavedDepth = 0;  // groups opened beyond kMaxGroupDepth
+    bool starPending = false;      // \* was read; the next word decides
+    bool groupJustOpened = false;
+
+    CodePage ansiCodePage;
+    std::int32_t defaultFontNumber = 0;
+    std::int32_t defaultFontIndex = -1;
+    std::deque<FontInfo> fonts;  // a deque: names are viewed by formats, so entries never move
+    std::unordered_map<std::int32_t, std::int32_t> fontByNumber;
+    std::vector<Color> colors;
+    std::unordered_map<std::int32_t, Style> styles;
+
+    // font table entry being read
+    bool fontEntryOpen = false;
+    bool fontEntryNamed = false;
+    std::int32_t fontEntryNumber = 0;
+    std::int32_t fontEntryCharset = -1;
+    std::int32_t fontEntryCodePage = -1;
+    FontFamily fontEntryFamily = FontFamily::Unknown;
+    std::u16string fontEntryName;
+
+    // colour table entry being read
+    Color colorEntry;
+
+    // text decoding
+    int pendingLead = -1;          // first byte of a double-byte character
+    char16_t pendingHigh = 0;      // high surrogate waiting for its low half
+    std::int32_t skipUnits = 0;    // fallback units after \u still to skip
+
+    // the text run being gathered
+    std::u16string run;
+    CharFormat runFormat;
+    bool charDirty = true;
+
+    // the paragraph being read
+    bool paragraphStarted = false;  // its first content was placed, fixing its table level
+    std::size_t paragraphLevel = 0;
+    EventTape markerTape;           // list markers read before the paragraph's properties
+
+    // tables
+    std::vector<TableBuilder> tables;
+    std::vector<RowDef> rowDefs = std::vector<RowDef>(kMaxTableDepth + 1);
+    BorderTarget borderTarget = BorderTarget::None;
+    std::vector<std::int32_t> edgeScratch;
+    std::vector<CellInfo> cellScratch;
+
+    // fields, shapes, pictures
+    std::u16string fieldInstruction;
+    std::u16string shapePropertyName;
+    PictureState picture;
+    std::deque<std::vector<std::byte>> pictureStore;
+    int footnoteCount = 0;
+
+    void Reset(DocumentSink& target) {
+        sink = &target;
+        stack.clear();
+        stack.emplace_back();
+        unsavedDepth = 0;
+        starPending = false;
+        groupJustOpened = false;
+        ansiCodePage = CodePage::FromNumber(1252);
+        stack.back().codePage = ansiCodePage;
+        defaultFontNumber = 0;
+        defaultFontIndex = -1;
+        fonts.clear();
+        fontByNumber.clear();
+        colors.clear();
+        styles.clear();
+        fontEntryOpen = false;
+        colorEntry = {};
+        pendingLead = -1;
+        pendingHigh = 0;
+        skipUnits = 0;
+        lastHexWasCrBefore = false;
+        run.clear();
+        charDirty = true;
+        paragraphStarted = false;
+        paragraphLevel = 0;
+        markerTape.Clear();
+        tables.clear();
+        tables.reserve(kMaxTableDepth + 1);
+        for (auto& def : rowDefs) def = RowDef{};
+        borderTarget = BorderTarget::None;
+        fieldInstruction.clear();
+        shapePropertyName.clear();
+        picture = PictureState{};
+        pictureStore.clear();
+        footnoteCount = 0;
+    }
+
+    GroupState& Top() { return stack.back(); }
+
+    // ------------------------------------------------------------ groups
+
+    void PushGroup() {
+        skipUnits = 0;
+        pendingLead = -1;
+        if (stack.size() >= kMaxGroupDepth) {
+            ++unsavedDepth;
+            return;
+        }
+        stack.push_back(stack.back());
+        GroupState& s = stack.back();
+        s.ownsLink = false;
+        if (s.destination == Destination::StyleSheet) {
+            // Each style sheet entry starts from the defaults and records what it sets.
+            s.destination = Destination::StyleEntry;
+            ResetCharFormat(s);
+            s.para = ParagraphFormat{};
+            s.styleNumber = 0;
+        }
+    }
+
+    // Returns false when the outermost group closed.
+    bool PopGroup(bool skipped) {
+        skipUnits = 0;
+        pendingLead = -1;
+        if (unsavedDepth > 0) {
+            --unsavedDepth;
+            return true;
+        }
+        if (stack.size() <= 1) return false;
+        const GroupState popped = std::move(stack.back());
+        stack.pop_back();
+        GroupState& top = stack.back();
+        charDirty = true;
+        if (skipped) return true;
+        switch (popped.destination) {
+        case Destination::FontTable:
+            CommitFontEntry();
+            if (top.destination != Destination::FontTable) ApplyDefaultFont();
+            break;
+        case Destination::ColorTable:
+            break;
+        case Destination::StyleEntry:
+            if (top.destination == Destination::StyleSheet) {
+                Style style{popped.chr, popped.para, popped.fontIndex, popped.codePage};
+                style.chr.listMarker = false;
+                styles[popped.styleNumber] = style;
+            }
+            break;
+        case Destination::Picture:
+            if (top.destination != Destination::Picture && !popped.Hidden()) EmitPicture();
+            break;
+        default:
+            break;
+        }
+        if (popped.ownsLink) {
+            FlushRun();
+            ParagraphTarget().OnLinkEnd();
+        }
+        return true;
+    }
+
+    void SkipGroup(Lexer& lexer) {
+        lexer.SkipGroup();
+        starPending = false;
+        PopGroup(true);
+    }
+
+    // ------------------------------------------------------------ fonts and colours
+
+    void ResetCharFormat(GroupState& s) {
+        const bool marker = s.destination == Destination::ListText;
+        s.chr = CharFormat{};
+        s.chr.listMarker = marker;
+        s.hiddenText = false;
+        s.deletedText = false;
+        s.fontIndex = -1;
+        s.codePage = ansiCodePage;
+        if (defaultFontIndex >= 0) SelectFont(s, defaultFontIndex);
+    }
+
+    void SelectFont(GroupState& s, std::int32_t index) {
+        const FontInfo& font = fonts[static_cast<std::size_t>(index)];
+        s.fontIndex = index;
+        s.chr.fontName = font.name;
+        s.chr.fontFamily = font.family;
+        s.codePage = font.codePage;
+    }
+
+    void ApplyDefaultFont() {
+        const auto found = fontByNumber.find(defaultFontNumber);
+        defaultFontIndex = found == fontByNumber.end() ? -1 : found->second;
+        if (defaultFontIndex < 0) return;
+        // Text outside any \f uses the default font, also in the groups already open.
+        for (GroupState& s : stack)
+            if (s.fontIndex < 0) SelectFont(s, defaultFontIndex);
+        charDirty = true;
+    }
+
+    CodePage FontEntryCodePage() const {
+        const int fromCharset = fontEntryCharset >= 0 ? CodePageOfCharset(fontEntryCharset) : -1;
+        if (fromCharset == kSymbolCharsetCodePage) return CodePage::SymbolFont();
+        if (fromCharset > 0) return CodePage::FromNumber(fromCharset);
+        if (fontEntryCodePage > 0) return CodePage::FromNumber(fontEntryCodePage);
+        return ansiCodePage;
+    }
+
+    void BeginFontEntry(std::int32_t number) {
+        CommitFontEntry();
+        fontEntryOpen = true;
+        fontEntryNamed = false;
+        fontEntryNumber = number;
+        fontEntryCharset = -1;
+        fontEntryCodePage = -1;
+        fontEntryFamily = FontFamily::Unknown;
+        fontEntryName.clear();
+    }
+
+    void CommitFontEntry() {
+        if (!fontEntryOpen) return;
+        fontEntryOpen = false;
+        FlushPendingBytes();
+        while (!fontEntryName.empty() && (fontEntryName.back() == ' ' || fontEntryName.back() == ';'))
+            fontEntryName.pop_back();
+        std::size_t lead = 0;
+        while (lead < fontEntryName.size() && fontEntryName[lead] == ' ') ++lead;
+        FontInfo font;
+        font.name = fontEntryName.substr(lead);
+        font.family = fontEntryFamily;
+        font.codePage = FontEntryCodePage();
+        // Old writers name the Symbol font without its charset; its bytes are
+        // symbols all the same.
+        if ((fontEntryCharset < 0 || fontEntryCharset == 1) && font.name.size() == 6 &&
+            StartsWithNoCase(font.name, "SYMBOL"))
+            font.codePage = CodePage::SymbolFont();
+        if (font.codePage.GetKind() == CodePage::Kind::Symbol && StartsWithNoCase(font.name, "WINGDINGS"))
+            font.codePage = CodePage::WingdingsFont();
+        // A repeated number keeps its first entry.
+        if (fontByNumber.count(fontEntryNumber) != 0) return;
+        fonts.push_back(std::move(font));
+        fontByNumber.emplace(fontEntryNumber, static_cast<std::int32_t>(fonts.size() - 1));
+    }
+
+    Color ColorAt(std::int32_t index) const {
+        if (index <= 0 || static_cast<std::size_t>(index) >= colors.size()) return {};
+        return colors[static_cast<std::size_t>(index)];
+    }
+
+    // ------------------------------------------------------------ text
+
+    // The sink that inline content of the current paragraph goes to.
+    DocumentSink& ParagraphTarget() {
+        if (!paragraphStarted) StartParagraph();
+        return Level(paragraphLevel);
+    }
+
+    DocumentSink& Level(std::size_t level) {
+        if (level == 0 || tables.empty()) return *sink;
+        return tables[std::min(level, tables.size()) - 1].tape;
+    }
+
+    DocumentSink& InlineTarget() {
+        if (Top().destination == Destination::ListText && !paragraphStarted) return markerTape;
+        return ParagraphTarget();
+    }
+
+    void StartParagraph() {
+        paragraphStarted = true;
+        EnsureLevel(static_cast<std::size_t>(std::min<int>(Top().ParagraphLevel(), kMaxTableDepth)));
+        paragraphLevel = tables.size();
+        if (!markerTape.Empty()) {
+            markerTape.Replay(Level(paragraphLevel));
+            markerTape.Clear();
+        }
+    }
+
+    bool ParagraphHasContent() const {
+        return paragraphStarted || !run.empty() || !markerTape.Empty() || pendingHigh != 0;
+    }
+
+    void FlushRun() {
+        if (pendingHigh != 0) {
+            pendingHigh = 0;
+            AppendToRun(0xFFFD);
+        }
+        if (run.empty()) return;
+        DocumentSink& target = (runFormat.listMarker && !paragraphStarted) ? static_cast<DocumentSink&>(markerTape)
+                                                                           : ParagraphTarget();
+        target.OnText(run, runFormat);
+        run.clear();
+    }
+
+    void AppendToRun(char16_t c) {
+        if (run.empty()) {
+            runFormat = Top().chr;
+            charDirty = false;
+        } else if (charDirty) {
+            charDirty = false;
+            if (!(Top().chr == runFormat)) {
+                FlushRun();
+                runFormat = Top().chr;
+            }
+        }
+        run.push_back(c);
+    }
+
+    // One decoded character of the current destination.
+    void EmitChar(char16_t c) {
+        if (pendingHigh != 0) {
+            const char16_t high = pendingHigh;
+            pendingHigh = 0;
+            if (c >= 0xDC00 && c <= 0xDFFF) {
+                if (AcceptsText()) {
+                    AppendToRun(high);
+                    AppendToRun(c);
+                } else {
+                    AddToDestination(high);
+                    AddToDestination(c);
+                }
+                return;
+            }
+            EmitChar(0xFFFD);
+        }
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            pendingHigh = c;
+            return;
+        }
+        if (c >= 0xDC00 && c <= 0xDFFF) c = 0xFFFD;
+        if (AcceptsText())
+            AppendToRun(c);
+        else
+            AddToDestination(c);
+    }
+
+    bool AcceptsText() const {
+        const GroupState& s = stack.back();
+        return (s.destination == Destination::Body || s.destination == Destination::ListText) && !s.Hidden();
+    }
+
+    void AddToDestination(char16_t c) {
+        switch (Top().destination) {
+        case Destination::FontTable:
+            if (!fontEntryOpen) break;
+            if (c == ';') {
+                CommitFontEntry();
+            } else {
+                fontEntryName.push_back(c);
+            }
+            break;
+        case Destination::ColorTable:
+            if (c == ';') {
+                colors.push_back(colorEntry);
+                colorEntry = {};
+            }
+            break;
+        case Destination::FieldInstruction:
+            if (fieldInstruction.size() < 4096) fieldInstruction.push_back(c);
+            break;
+        case Destination::ShapePropertyName:
+            if (shapePropertyName.size() < 64) shapePropertyName.push_back(c);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void FlushPendingBytes() {
+        if (pendingLead >= 0) {
+            pendingLead = -1;
+        }
+    }
+
+    CodePage CurrentCodePage() const {
+        const GroupState& s = stack.back();
+        if (s.destination == Destination::FontTable && fontEntryOpen) {
+            CodePage page = FontEntryCodePage();
+            return page.IsSymbolFont() ? CodePage::FromNumber(1252) : page;
+        }
+        return s.codePage;
+    }
+
+    void EmitByte(std::uint8_t byte) {
+        const CodePage page = CurrentCodePage();
+        if (pendingLead >= 0) {
+            const auto lead = static_cast<std::uint8_t>(pendingLead);
+            pendingLead = -1;
+            EmitChar(page.Decode(lead, byte));
+            return;
+        }
+        if (page.IsLeadByte(byte)) {
+            pendingLead = byte;
+            return;
+        }
+        const char16_t c = page.Decode(byte);
+        if (c != 0) EmitChar(c);
+    }
+
+    void OnText(std::string_view bytes) {
+        lastHexWasCrBefore = false;
+        const GroupState& s = stack.back();
+        if (s.destination == Destination::Picture) {
+            AddPictureHex(bytes);
+            return;
+        }
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+        const std::size_t size = bytes.size();
+        std::size_t i = 0;
+        while (i < size) {
+            if (skipUnits > 0) {
+                --skipUnits;
+                ++i;
+                continue;
+            }
+            const unsigned char b = data[i];
+            if (b >= 0x20 && b < 0x80 && pendingLead < 0 && pendingHigh == 0 && AcceptsText()) {
+                // Fast path: a stretch of printable ASCII goes into the run at once.
+                std::size_t end = i + 1;
+                while (end < size && data[end] >= 0x20 && data[end] < 0x80) ++end;
+                AppendToRun(static_cast<char16_t>(b));
+                for (std::size_t k = i + 1; k < end; ++k) run.push_back(static_cast<char16_t>(data[k]));
+                i = end;
+                continue;
+            }
+            ++i;
+            if (b == '\r' || b == '\n') continue;  // line ends in the file are not text
+            if (b == '\t') {
+                pendingLead = -1;
+                OnTab();
+                continue;
+            }
+            if (b < 0x20) {  // other control codes never reach the page
+                pendingLead = -1;
+                continue;
+            }
+            EmitByte(b);
+        }
+    }
+
+    void OnHexByte(int value) {
+        if (skipUnits > 0) {
+            --skipUnits;
+            return;
+        }
+        if (value < 0) return;
+        if (Top().destination == Destination::Picture) {
+            return;
+        }
+        if (pendingLead < 0 && (value == 0x0D || value == 0x0A)) {
+            // An escaped line end acts as a paragraph mark; CR LF is one mark.
+            if (value == 0x0A && lastHexWasCrBefore) {
+                lastHexWasCrBefore = false;
+                return;
+            }
+            lastHexWasCrBefore = value == 0x0D;
+            if (AcceptsText()) EndParagraph();
+            return;
+        }
+        lastHexWasCrBefore = false;
+        if (value == 0x09 && pendingLead < 0) {
+            OnTab();
+            return;
+        }
+        if (value < 0x20 && pendingLead < 0) return;
+        EmitByte(static_cast<std::uint8_t>(value));
+    }
+    bool lastHexWasCrBefore = false;
+
+    void OnUnicode(std::int32_t value) {
+        if (value < -32768 || value > 65535) return;  // not a UTF-16 unit: ignored, nothing skipped
+        if (value < 0) value += 65536;
+        auto c = static_cast<char16_t>(value);
+        pendingLead = -1;
+        const GroupState& s = stack.back();
+        if (s.codePage.IsSymbolFont()) c = s.codePage.MapPrivateUse(c);
+        if (c != 0 && (c >= 0x20 || c == 0x09)) {
+            if (c == 0x09)
+                OnTab();
+            else
+                EmitChar(c);
+        }
+        skipUnits = s.unicodeSkip;
+    }
+
+    void OnTab() {
+        if (!AcceptsText()) return;
+        FlushRun();
+        InlineTarget().OnTab(Top().chr);
+    }
+
+    // ------------------------------------------------------------ paragraphs
+
+    void EndParagraph() {
+        FlushRun();
+        pendingLead = -1;
+        DocumentSink& target = ParagraphTarget();
+        target.OnParagraphEnd(CurrentParagraphFormat());
+        paragraphStarted = false;
+    }
+
+    ParagraphFormat CurrentParagraphFormat() {
+        const GroupState& s = Top();
+        ParagraphFormat format = s.para;
+        if (s.rawLineSpacing == 0) {
+            format.lineSpacingRule = LineSpacing::Auto;
+            format.lineSpacing = 0;
+        } else if (s.lineMultiple) {
+            format.lineSpacingRule = LineSpacing::Multiple;
+            format.lineSpacing = std::clamp(s.rawLineSpacing < 0 ? -s.rawLineSpacing : s.rawLineSpacing, 24, 2400);
+        } else if (s.rawLineSpacing > 0) {
+            format.lineSpacingRule = LineSpacing::AtLeast;
+            format.lineSpacing = ClampPositive(s.rawLineSpacing);
+        } else {
+            format.lineSpacingRule = LineSpacing::Exactly;
+            format.lineSpacing = ClampPositive(-s.rawLineSpacing);
+        }
+        return format;
+    }
+
+    // A page or section break ends the paragraph before it.
+    void Break(bool page) {
+        if (!AcceptsText()) return;
+        if (ParagraphHasContent()) EndParagraph();
+        DocumentSink& target = Level(tables.size());
+        if (page)
+            target.OnPageBreak();
+        else
+            target.OnSectionBreak();
+    }
+
+    // ------------------------------------------------------------ tables
+
+    void EnsureLevel(std::size_t desired) {
+        const std::size_t depth = tables.size();
+        if (desired > depth) {
+            // A jump of several levels opens one more than the current depth
+            // (two from the body: the outer cell is implied).
+            const std::size_t target = std::min(desired, std::max<std::size_t>(depth + 1, 2));
+            while (tables.size() < target) OpenTable();
+            return;
+        }
+        while (tables.size() > desired && !tables.back().RowPending()) CloseTopTable();
+    }
+
+    void OpenTable() {
+        tables.emplace_back();
+    }
+
+    RowDef& CurrentRowDef() {
+        const int level = Top().ParagraphLevel();
+        std::size_t index = static_cast<std::size_t>(std::max(level, 1));
+        if (!tables.empty()) index = std::min(index, tables.size());
+        return rowDefs[std::min(index, kMaxTableDepth)];
+    }
+
+    void EndCell(bool nested) {
+        if (!AcceptsTableStructure()) return;
+        EndParagraph();
+        if (tables.empty()) return;  // a cell mark outside any table only ends the paragraph
+        if (!nested)
+            while (tables.size() > 1) CloseTopTable();
+        TableBuilder& table = tables.back();
+        const auto end = static_cast<std::uint32_t>(table.tape.EventCount());
+        table.rowCells.push_back({table.cellStart, end});
+        table.cellStart = end;
+    }
+
+    void EndRow(bool nested) {
+        if (!AcceptsTableStructure()) return;
+        if (ParagraphHasContent()) EndParagraph();
+        if (tables.empty()) return;
+        if (!nested)
+            while (tables.size() > 1) CloseTopTable();
+        FinishRow();
+    }
+
+    bool AcceptsTableStructure() const {
+        const Destination d = stack.back().destination;
+        return d == Destination::Body || d == Destination::ListText;
+    }
+
+    // Closes the current row of the innermost table; content after its last
+    // cell mark becomes one more cell, so that no text is lost.
+    void FinishRow() {
+        TableBuilder& table = tables.back();
+        const auto end = static_cast<std::uint32_t>(table.tape.EventCount());
+        if (end > table.cellStart) {
+            table.rowCells.push_back({table.cellStart, end});
+            table.cellStart = end;
+        }
+        if (table.rowCells.empty()) return;
+        BuiltRow row;
+        row.def = rowDefs[std::min(tables.size(), kMaxTableDepth)];
+        row.cells = std::move(table.rowCells);
+        table.rowCells.clear();
+        table.rows.push_back(std::move(row));
+    }
+
+    void CloseTopTable() {
+        if (tables.back().RowPending()) FinishRow();
+        const std::size_t level = tables.size();
+        EmitTable(tables.back(), Level(level - 1), static_cast<std::int32_t>(level));
+        tables.pop_back();
+    }
+
+    void EmitTable(const TableBuilder& table, DocumentSink& out, std::int32_t level) {
+        if (table.rows.empty()) return;
+        // Each row's cell edges, made strictly increasing; cells beyond the last
+        // \cellx get a default width.
+        std::vector<std::vector<std::int32_t>> rowEdges(table.rows.size());
+        edgeScratch.clear();
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            const BuiltRow& row = table.rows[r];
+            const std::size_t count = std::max(row.cells.size(), row.def.cells.size());
+            auto& edges = rowEdges[r];
+            edges.reserve(count + 1);
+            std::int32_t left = ClampLength(row.def.left);
+            edges.push_back(left);
+            for (std::size_t c = 0; c < count; ++c) {
+                std::int32_t right = c < row.def.cells.size() ? row.def.cells[c].right : left + kDefaultCellWidth;
+                if (right <= left) right = left + (c < row.def.cells.size() ? 1 : kDefaultCellWidth);
+                edges.push_back(right);
+                left = right;
+            }
+            edgeScratch.insert(edgeScratch.end(), edges.begin(), edges.end());
+        }
+        std::sort(edgeScratch.begin(), edgeScratch.end());
+        edgeScratch.erase(std::unique(edgeScratch.begin(), edgeScratch.end()), edgeScratch.end());
+        const std::vector<std::int32_t> columnEdges = edgeScratch;
+        const auto columnOf = [&](std::int32_t edge) {
+            return static_cast<std::int32_t>(std::lower_bound(columnEdges.begin(), columnEdges.end(), edge) -
+                                             columnEdges.begin());
+        };
+        const auto columns = static_cast<std::int32_t>(columnEdges.size() - 1);
+
+        // Cell geometry and merges for the whole table.
+        std::vector<std::vector<CellInfo>> cells(table.rows.size());
+        struct Master {
+            std::int32_t row = -1;
+            std::int32_t cell = -1;
+        };
+        std::vector<Master> verticalMasters(static_cast<std::size_t>(columns) + 1);
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            const BuiltRow& row = table.rows[r];
+            const auto& edges = rowEdges[r];
+            auto& rowCells = cells[r];
+            rowCells.resize(edges.size() - 1);
+            std::int32_t horizontalMaster = -1;
+            std::vector<Master> nextMasters(verticalMasters.size());
+            for (std::size_t c = 0; c < rowCells.size(); ++c) {
+                const CellDef def = c < row.def.cells.size() ? row.def.cells[c] : CellDef{};
+                CellInfo& cell = rowCells[c];
+                cell.column = columnOf(edges[c]);
+                cell.columnSpan = std::max(1, columnOf(edges[c + 1]) - cell.column);
+                cell.rightEdge = edges[c + 1];
+                cell.verticalAlignment = def.verticalAlignment;
+                cell.background = def.background;
+                cell.top = def.top.style != BorderStyle::None ? def.top : row.def.top;
+                cell.left = def.left.style != BorderStyle::None ? def.left : row.def.left_;
+                cell.bottom = def.bottom.style != BorderStyle::None ? def.bottom : row.def.bottom;
+                cell.right = def.right_.style != BorderStyle::None ? def.right_ : row.def.right;
+                if (def.merge && horizontalMaster >= 0) {
+                    CellInfo& master = rowCells[static_cast<std::size_t>(horizontalMaster)];
+                    master.columnSpan = columnOf(edges[c + 1]) - master.column;
+                    master.rightEdge = edges[c + 1];
+                    cell.covered = true;
+                    continue;
+                }
+                horizontalMaster = def.mergeFirst ? static_cast<std::int32_t>(c) : -1;
+                const auto column = static_cast<std::size_t>(cell.column);
+                if (def.verticalMerge && verticalMasters[column].row >= 0) {
+                    const Master m = verticalMasters[column];
+                    CellInfo& master = cells[static_cast<std::size_t>(m.row)][static_cast<std::size_t>(m.cell)];
+                    master.rowSpan = static_cast<std::int32_t>(r) - m.row + 1;
+                    cell.covered = true;
+                    nextMasters[column] = m;
+                } else if (def.verticalFirst) {
+                    nextMasters[column] = {static_cast<std::int32_t>(r), static_cast<std::int32_t>(c)};
+                }
+            }
+            verticalMasters = std::move(nextMasters);
+        }
+        TableInfo info;
+        info.columnEdges = columnEdges;
+        info.rowCount = static_cast<std::int32_t>(table.rows.size());
+        info.nestingLevel = level;
+        info.cellPadding = ClampPositive(table.rows.front().def.gap);
+        info.alignment = table.rows.front().def.alignment;
+        out.OnTableBegin(info);
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            const BuiltRow& row = table.rows[r];
+            RowInfo rowInfo;
+            rowInfo.cells = cells[r];
+            rowInfo.height = ClampLength(row.def.height);
+            rowInfo.header = row.def.header;
+            out.OnRowBegin(rowInfo);
+            for (std::size_t c = 0; c < cells[r].size(); ++c) {
+                out.OnCellBegin(static_cast<int>(c));
+                if (c < row.cells.size()) table.tape.Replay(out, row.cells[c].begin, row.cells[c].end);
+                out.OnCellEnd();
+            }
+            out.OnRowEnd();
+        }
+        out.OnTableEnd();
+    }
+
+    BorderLine* BorderFor(BorderTarget target) {
+        GroupState& s = Top();
+        RowDef& def = CurrentRowDef();
+        switch (target) {
+        case BorderTarget::ParaTop: return &s.para.borderTop;
+        case BorderTarget::ParaBottom: return &s.para.borderBottom;
+        case BorderTarget::ParaLeft: return &s.para.borderLeft;
+        case BorderTarget::ParaRight: return &s.para.borderRight;
+        case BorderTarget::CellTop: return &def.pending.top;
+        case BorderTarget::CellLeft: return &def.pending.left;
+        case BorderTarget::CellBottom: return &def.pending.bottom;
+        case BorderTarget::CellRight: return &def.pending.right_;
+        case BorderTarget::RowTop: return &def.top;
+        case BorderTarget::RowLeft: return &def.left_;
+        case BorderTarget::RowBottom: return &def.bottom;
+        case BorderTarget::RowRight: return &def.right;
+        default: return nullptr;
+        }
+    }
+
+    template <typename Change>
+    void ChangeBorder(Change change) {
+        if (borderTarget == BorderTarget::ParaBox) {
+            for (auto t : {BorderTarget::ParaTop, BorderTarget::ParaBottom, BorderTarget::ParaLeft,
+                           BorderTarget::ParaRight})
+                change(*BorderFor(t));
+            return;
+        }
+        if (BorderLine* line = BorderFor(borderTarget)) change(*line);
+    }
+
+    // ------------------------------------------------------------ pictures
+
+    void BeginPicture() {
+        picture = PictureState{};
+    }
+
+    void AddPictureHex(std::string_view bytes) {
+        if (picture.format != PictureFormat::Png && picture.format != PictureFormat::Jpeg) return;
+        if (picture.hasBinary) return;
+        if (picture.data == nullptr) {
+            pictureStore.emplace_back();
+            picture.data = &pictureStore.back();
+            picture.data->reserve(bytes.size() / 2);
+        }
+        std::vector<std::byte>& out = *picture.data;
+        int nibble = picture.pendingNibble;
+        for (const char ch : bytes) {
+            const std::int8_t v = kHexTable[static_cast<unsigned char>(ch)];
+            if (v < 0) continue;  // spaces and line breaks between digits
+            if (nibble < 0) {
+                nibble = v;
+            } else {
+                out.push_back(static_cast<std::byte>((nibble << 4) | v));
+                nibble = -1;
+            }
+        }
+        picture.pendingNibble = nibble;  // an odd final digit is dropped
+    }
+
+    void EmitPicture() {
+        Picture out;
+        out.format = picture.format;
+        if (picture.hasBinary)
+            out.data = std::as_bytes(std::span<const char>(picture.binary.data(), picture.binary.size()));
+        else if (picture.data != nullptr)
+            out.data = *picture.data;
+        if (out.format != PictureFormat::Png && out.format != PictureFormat::Jpeg) out.data = {};
+        // The shown size: the goal size (twips), else the pixel size at 96 dpi for
+        // bitmaps and hundredths of a millimetre for metafiles; then the scale.
+        const bool metafile = out.format == PictureFormat::Emf || out.format == PictureFormat::Wmf;
+        std::int64_t width = picture.goalWidth > 0 ? picture.goalWidth
+                                                   : (metafile ? std::int64_t{picture.width} * 1440 / 2540
+                                                               : std::int64_t{picture.width} * 15);
+        std::int64_t height = picture.goalHeight > 0 ? picture.goalHeight
+                                                     : (metafile ? std::int64_t{picture.height} * 1440 / 2540
+                                                                 : std::int64_t{picture.height} * 15);
+        width = width * std::clamp(picture.scaleX, 1, 1000) / 100;
+        height = height * std::clamp(picture.scaleY, 1, 1000) / 100;
+        out.width = static_cast<std::int32_t>(std::clamp<std::int64_t>(width, 0, kMaxLength));
+        out.height = static_cast<std::int32_t>(std::clamp<std::int64_t>(height, 0, kMaxLength));
+        FlushRun();
+        InlineTarget().OnPicture(out);
+    }
+
+    // ------------------------------------------------------------ control words
+
+    void OnDestination(Keyword keyword, Lexer& lexer) {
+        GroupState& s = Top();
+        switch (keyword) {
+        case Keyword::FontTable:
+            s.destination = Destination::FontTable;
+            break;
+        case Keyword::ColorTable:
+            s.destination = Destination::ColorTable;
+            colors.clear();
+            colorEntry = {};
+            break;
+        case Keyword::StyleSheet:
+            s.destination = Destination::StyleSheet;
+            break;
+        case Keyword::Pict:
+            s.destination = Destination::Picture;
+            BeginPicture();
+            break;
+        case Keyword::FieldInstruction:
+            if (s.destination != Destination::FieldInstruction) {
+                s.destination = Destination::FieldInstruction;
+                fieldInstruction.clear();
+            }
+            break;
+        case Keyword::FieldResult:
+            if (s.destination == Destination::Body && !s.Hidden()) {
+                const std::string target = HyperlinkTarget(fieldInstruction);
+                fieldInstruction.clear();
+                if (!target.empty()) {
+                    FlushRun();
+                    ParagraphTarget().OnLinkBegin(target);
+                    s.ownsLink = true;
+                }
+            }
+            break;
+        case Keyword::ListText:
+        case Keyword::PnText:
+            if (s.destination == Destination::Body) {
+                s.destination = Destination::ListText;
+                s.chr.listMarker = true;
+                charDirty = true;
+            }
+            break;
+        case Keyword::ShapeProperty:
+            shapePropertyName.clear();
+            break;
+        case Keyword::ShapePropertyName:
+            s.destination = Destination::ShapePropertyName;
+            shapePropertyName.clear();
+            break;
+        case Keyword::ShapePropertyValue:
+            // Of a shape's properties only its picture is shown.
+            if (shapePropertyName != u"pib") SkipGroup(lexer);
+            break;
+        case Keyword::UnicodePair:
+        case Keyword::Field:
+        case Keyword::ShpPict:
+        case Keyword::Shp:
+        case Keyword::ShpInst:
+        case Keyword::ShpText:
+        case Keyword::Object:
+        case Keyword::Result:
+        case Keyword::NestTableProps:
+            break;  // their content is read as usual
+        default:  // everything else never reaches the page
+            SkipGroup(lexer);
+            break;
+        }
+    }
+
+    void OnControlWord(const Token& token, Lexer& lexer) {
+        const KeywordInfo info = token.overlong ? KeywordInfo{} : LookupKeyword(token.text);
+        const bool star = starPending;
+        starPending = false;
+        if (info.keyword != Keyword::Bin) skipUnits = 0;  // a control word ends a \u fallback
+        pendingLead = -1;  // a double-byte character is two adjacent bytes, nothing between
+        if (star && !info.destination) {
+            SkipGroup(lexer);  // an ignorable destination the reader does not know
+            return;
+        }
+        if (info.destination) {
+            // Destinations are groups: at the top level the word is ignored rather
+            // than swallowing the document; beyond the saved depth there is no
+            // state of the group's own to change, so it is skipped.
+            if (stack.size() <= 1) return;
+            if (unsavedDepth > 0) {
+                SkipGroup(lexer);
+                return;
+            }
+            if (Top().destination == Destination::FieldInstruction && info.keyword != Keyword::FieldInstruction &&
+                info.keyword != Keyword::FieldResult && info.keyword != Keyword::Field) {
+                SkipGroup(lexer);
+                return;
+            }
+            OnDestination(info.keyword, lexer);
+            return;
+        }
+        OnWord(info.keyword, token, lexer);
+    }
+
+    void OnWord(Keyword keyword, const Token& token, Lexer& lexer) {
+        GroupState& s = Top();
+        const std::int32_t p = token.parameter;
+        const bool has = token.hasParameter;
+        const bool on = !has || p != 0;
+        switch (keyword) {
+        // ---- document
+        case Keyword::Ansi: ansiCodePage = CodePage::FromNumber(1252); break;
+        case Keyword::Mac: ansiCodePage = CodePage::FromNumber(10000); break;
+        case Keyword::Pc: ansiCodePage = CodePage::FromNumber(437); break;
+        case Keyword::Pca: ansiCodePage = CodePage::FromNumber(850); break;
+        case Keyword::AnsiCpg:
+            if (has && p > 0) ansiCodePage = CodePage::FromNumber(p);
+            for (GroupState& g : stack)
+                if (g.fontIndex < 0) g.codePage = ansiCodePage;
+            break;
+        case Keyword::Deff:
+            if (has) defaultFontNumber = p;
+            break;
+        case Keyword::Uc: s.unicodeSkip = static_cast<std::uint8_t>(std::clamp(p, 0, 16)); break;
+        case Keyword::U:
+            if (has) OnUnicode(p);
+            break;
+        case Keyword::Bin: {
+            const std::string_view bytes = lexer.TakeBinary(has ? p : 0);
+            if (s.destination == Destination::Picture) {
+                picture.binary = bytes;
+                picture.hasBinary = true;
+            }
+            skipUnits = 0;
+            break;
+        }
+        // ---- font table and colours
+        case Keyword::F:
+            if (s.destination == Destination::FontTable) {
+                BeginFontEntry(p);
+            } else if (has) {
+                const auto found = fontByNumber.find(p);
+                // An undefined font leaves the current one in force.
+                if (found != fontByNumber.end()) {
+                    SelectFont(s, found->second);
+                    charDirty = true;
+                }
+            }
+            break;
+        case Keyword::FCharset:
+            if (s.destination == Destination::FontTable) fontEntryCharset = p;
+            break;
+        case Keyword::Cpg:
+            if (s.destination == Destination::FontTable) fontEntryCodePage = p;
+            break;
+        case Keyword::FNil: fontEntryFamily = FontFamily::Unknown; break;
+        case Keyword::FRoman: fontEntryFamily = FontFamily::Roman; break;
+        case Keyword::FSwiss: fontEntryFamily = FontFamily::Swiss; break;
+        case Keyword::FModern: fontEntryFamily = FontFamily::Modern; break;
+        case Keyword::FScript: fontEntryFamily = FontFamily::Script; break;
+        case Keyword::FDecor: fontEntryFamily = FontFamily::Decorative; break;
+        case Keyword::FTech: fontEntryFamily = FontFamily::Technical; break;
+        case Keyword::Red:
+            colorEntry.red = static_cast<std::uint8_t>(std::clamp(p, 0, 255));
+            colorEntry.isSet = true;
+            break;
+        case Keyword::Green:
+            colorEntry.green = static_cast<std::uint8_t>(std::clamp(p, 0, 255));
+            colorEntry.isSet = true;
+            break;
+        case Keyword::Blue:
+            colorEntry.blue = static_cast<std::uint8_t>(std::clamp(p, 0, 255));
+            colorEntry.isSet = true;
+            break;
+        // ---- styles
+        case Keyword::S:
+            if (s.destination == Destination::StyleEntry) {
+                s.styleNumber = p;
+            } else if (const auto found = styles.find(p); found != styles.end()) {
+                const Style& style = found->second;
+                const bool marker = s.chr.listMarker;
+                s.para = style.para;
+                s.chr = style.chr;
+                s.chr.listMarker = marker;
+                s.fontIndex = style.fontIndex;
+                s.codePage = style.fontIndex >= 0 ? style.codePage : ansiCodePage;
+                if (s.fontIndex < 0 && defaultFontIndex >= 0) SelectFont(s, defaultFontIndex);
+                s.rawLineSpacing = 0;
+                charDirty = true;
+            }
+            break;
+        case Keyword::Cs:
+            if (s.destination == Destination::StyleEntry) s.styleNumber = -1;
+            break;
+        // ---- character formatting
+        case Keyword::Plain: ResetCharFormat(s); charDirty = true; break;
+        case Keyword::B: s.chr.bold = on; charDirty = true; break;
+        case Keyword::I: s.chr.italic = on; charDirty = true; break;
+        case Keyword::Ul: s.chr.underline = on ? Underline::Single : Underline::None; charDirty = true; break;
+        case Keyword::UlDouble: s.chr.underline = on ? Underline::Double : Underline::None; charDirty = true; break;
+        case Keyword::UlDotted: s.chr.underline = on ? Underline::Dotted : Underline::None; charDirty = true; break;
+        case Keyword::UlDashed: s.chr.underline = on ? Underline::Dashed : Underline::None; charDirty = true; break;
+        case Keyword::UlWave: s.chr.underline = on ? Underline::Wave : Underline::None; charDirty = true; break;
+        case Keyword::UlThick: s.chr.underline = on ? Underline::Thick : Underline::None; charDirty = true; break;
+        case Keyword::UlWords: s.chr.underline = on ? Underline::Words : Underline::None; charDirty = true; break;
+        case Keyword::UlNone: s.chr.underline = Underline::None; charDirty = true; break;
+        case Keyword::Strike: s.chr.strike = on; charDirty = true; break;
+        case Keyword::StrikeDouble: s.chr.doubleStrike = on; charDirty = true; break;
+        case Keyword::Fs:
+            s.chr.fontSize = has ? std::clamp(p, 2, 3276) : 24;
+            charDirty = true;
+            break;
+        case Keyword::Cf: s.chr.color = ColorAt(p); charDirty = true; break;
+        case Keyword::Cb:
+        case Keyword::Highlight: s.chr.background = ColorAt(p); charDirty = true; break;
+        case Keyword::Super:
+            s.chr.vertical = on ? VerticalPosition::Superscript : VerticalPosition::Baseline;
+            charDirty = true;
+            break;
+        case Keyword::Sub:
+            s.chr.vertical = on ? VerticalPosition::Subscript : VerticalPosition::Baseline;
+            charDirty = true;
+            break;
+        case Keyword::NoSuperSub: s.chr.vertical = VerticalPosition::Baseline; charDirty = true; break;
+        case Keyword::Up: s.chr.raise = has ? std::clamp(p, 0, 3276) : 6; charDirty = true; break;
+        case Keyword::Dn: s.chr.raise = -(has ? std::clamp(p, 0, 3276) : 6); charDirty = true; break;
+        case Keyword::Caps: s.chr.caps = on; charDirty = true; break;
+        case Keyword::SmallCaps: s.chr.smallCaps = on; charDirty = true; break;
+        case Keyword::Hidden: s.hiddenText = on; charDirty = true; break;
+        case Keyword::Deleted: s.deletedText = on; charDirty = true; break;
+        // ---- paragraph formatting
+        case Keyword::Pard:
+            s.para = ParagraphFormat{};
+            s.inTable = false;
+            s.itap = -1;
+            s.rawLineSpacing = 0;
+            s.lineMultiple = false;
+            s.tabAlignment = TabAlignment::Left;
+            s.tabLeader = TabLeader::None;
+            break;
+        case Keyword::Ql: s.para.alignment = Alignment::Left; break;
+        case Keyword::Qc: s.para.alignment = Alignment::Center; break;
+        case Keyword::Qr: s.para.alignment = Alignment::Right; break;
+        case Keyword::Qj:
+        case Keyword::Qd: s.para.alignment = Alignment::Justify; break;
+        case Keyword::Li: s.para.leftIndent = ClampLength(p); break;
+        case Keyword::Ri: s.para.rightIndent = ClampLength(p); break;
+        case Keyword::Fi: s.para.firstLineIndent = ClampLength(p); break;
+        case Keyword::Sb: s.para.spaceBefore = ClampPositive(p); break;
+        case Keyword::Sa: s.para.spaceAfter = ClampPositive(p); break;
+        case Keyword::Sl: s.rawLineSpacing = ClampLength(p); break;
+        case Keyword::SlMult: s.lineMultiple = on; break;
+        case Keyword::Tqr: s.tabAlignment = TabAlignment::Right; break;
+        case Keyword::Tqc: s.tabAlignment = TabAlignment::Center; break;
+        case Keyword::Tqdec: s.tabAlignment = TabAlignment::Decimal; break;
+        case Keyword::TlDot: s.tabLeader = TabLeader::Dots; break;
+        case Keyword::TlHyph: s.tabLeader = TabLeader::Hyphens; break;
+        case Keyword::TlUl: s.tabLeader = TabLeader::Underline; break;
+        case Keyword::TlTh: s.tabLeader = TabLeader::Thick; break;
+        case Keyword::TlEq: s.tabLeader = TabLeader::Equals; break;
+        case Keyword::TlMdot: s.tabLeader = TabLeader::MiddleDots; break;
+        case Keyword::Tx:
+        case Keyword::Tb:
+            if (keyword == Keyword::Tx && s.para.tabCount < kMaxTabStops) {
+                TabStop stop{ClampPositive(p), s.tabAlignment, s.tabLeader};
+                auto* begin = s.para.tabs.data();
+                auto* end = begin + s.para.tabCount;
+                auto* at = std::lower_bound(begin, end, stop.position,
+                                            [](const TabStop& t, std::int32_t pos) { return t.position < pos; });
+                if (at == end || at->position != stop.position) {
+                    std::move_backward(at, end, end + 1);
+                    *at = stop;
+                    ++s.para.tabCount;
+                }
+            }
+            s.tabAlignment = TabAlignment::Left;
+            s.tabLeader = TabLeader::None;
+            break;
+        case Keyword::InTable: s.inTable = true; break;
+        case Keyword::Itap: s.itap = static_cast<std::int16_t>(std::clamp(p, 0, 1000)); break;
+        case Keyword::PageBreakBefore: s.para.pageBreakBefore = on; break;
+        case Keyword::ParaShading: s.para.background = ColorAt(p); break;
+        case Keyword::BorderTop: borderTarget = BorderTarget::ParaTop; break;
+        case Keyword::BorderBottom: borderTarget = BorderTarget::ParaBottom; break;
+        case Keyword::BorderLeft: borderTarget = BorderTarget::ParaLeft; break;
+        case Keyword::BorderRight: borderTarget = BorderTarget::ParaRight; break;
+        case Keyword::BorderBox: borderTarget = BorderTarget::ParaBox; break;
+        // ---- border lines
+        case Keyword::BrdrSingle: ChangeBorder([](BorderLine& b) { b.style = BorderStyle::Single; if (b.width == 0) b.width = 15; }); break;
+        case Keyword::BrdrThick: ChangeBorder([](BorderLine& b) { b.style = BorderStyle::Thick; if (b.width == 0) b.width = 30; }); break;
+        case Keyword::BrdrDouble: ChangeBorder([](BorderLine& b) { b.style = BorderStyle::Double; if (b.width == 0) b.width = 15; }); break;
+        case Keyword::BrdrDotted: ChangeBorder([](BorderLine& b) { b.style = BorderStyle::Dotted; if (b.width == 0) b.width = 15; }); break;
+        case Keyword::BrdrDashed: ChangeBorder([](BorderLine& b) { b.style = BorderStyle::Dashed; if (b.width == 0) b.width = 15; }); break;
+        case Keyword::BrdrNone: ChangeBorder([](BorderLine& b) { b = BorderLine{}; }); break;
+        case Keyword::BrdrWidth: {
+            const auto width = static_cast<std::int16_t>(std::clamp(p, 0, 255));
+            ChangeBorder([width](BorderLine& b) { b.width = width; });
+            break;
+        }
+        case Keyword::BrdrColor: {
+            const Color color = ColorAt(p);
+            ChangeBorder([color](BorderLine& b) { b.color = color; });
+            break;
+        }
+        case Keyword::BrdrSpace: {
+            const auto spacing = static_cast<std::int16_t>(std::clamp(p, 0, 1440));
+            ChangeBorder([spacing](BorderLine& b) { b.spacing = spacing; });
+            break;
+        }
+        // ---- tables
+        case Keyword::TrowD: {
+            RowDef& def = CurrentRowDef();
+            def = RowDef{};
+            borderTarget = BorderTarget::None;
+            break;
+        }
+        case Keyword::TrGaph: CurrentRowDef().gap = ClampPositive(p); break;
+        case Keyword::TrLeft: CurrentRowDef().left = ClampLength(p); break;
+        case Keyword::TrQl: CurrentRowDef().alignment = Alignment::Left; break;
+        case Keyword::TrQc: CurrentRowDef().alignment = Alignment::Center; break;
+        case Keyword::TrQr: CurrentRowDef().alignment = Alignment::Right; break;
+        case Keyword::TrHdr: CurrentRowDef().header = on; break;
+        case Keyword::TrRh: CurrentRowDef().height = ClampLength(p); break;
+        case Keyword::TrBrdrT: borderTarget = BorderTarget::RowTop; break;
+        case Keyword::TrBrdrL: borderTarget = BorderTarget::RowLeft; break;
+        case Keyword::TrBrdrB: borderTarget = BorderTarget::RowBottom; break;
+        case Keyword::TrBrdrR: borderTarget = BorderTarget::RowRight; break;
+        case Keyword::CellX: {
+            RowDef& def = CurrentRowDef();
+            if (def.cells.size() < 1000) {
+                def.pending.right = ClampLength(p);
+                def.cells.push_back(def.pending);
+            }
+            def.pending = CellDef{};
+            borderTarget = BorderTarget::None;
+            break;
+        }
+        case Keyword::ClMgf: CurrentRowDef().pending.mergeFirst = true; break;
+        case Keyword::ClMrg: CurrentRowDef().pending.merge = true; break;
+        case Keyword::ClVmgf: CurrentRowDef().pending.verticalFirst = true; break;
+        case Keyword::ClVmrg: CurrentRowDef().pending.verticalMerge = true; break;
+        case Keyword::ClBrdrT: borderTarget = BorderTarget::CellTop; break;
+        case Keyword::ClBrdrL: borderTarget = BorderTarget::CellLeft; break;
+        case Keyword::ClBrdrB: borderTarget = BorderTarget::CellBottom; break;
+        case Keyword::ClBrdrR: borderTarget = BorderTarget::CellRight; break;
+        case Keyword::ClCbPat: CurrentRowDef().pending.background = ColorAt(p); break;
+        case Keyword::ClVertAlT: CurrentRowDef().pending.verticalAlignment = VerticalAlignment::Top; break;
+        case Keyword::ClVertAlC: CurrentRowDef().pending.verticalAlignment = VerticalAlignment::Center; break;
+        case Keyword::ClVertAlB: CurrentRowDef().pending.verticalAlignment = VerticalAlignment::Bottom; break;
+        case Keyword::Cell: EndCell(false); break;
+        case Keyword::NestCell: EndCell(true); break;
+        case Keyword::Row: EndRow(false); break;
+        case Keyword::NestRow: EndRow(true); break;
+        // ---- breaks and special characters
+        case Keyword::Par:
+            if (AcceptsText()) EndParagraph();
+            break;
+        case Keyword::Line:
+            if (AcceptsText()) {
+                FlushRun();
+                InlineTarget().OnLineBreak(Top().chr);
+            }
+            break;
+        case Keyword::Tab: OnTab(); break;
+        case Keyword::Page: Break(true); break;
+        case Keyword::Sect: Break(false); break;
+        case Keyword::Column:
+            if (AcceptsText() && ParagraphHasContent()) EndParagraph();
+            break;
+        case Keyword::EmDash: EmitChar(0x2014); break;
+        case Keyword::EnDash: EmitChar(0x2013); break;
+        case Keyword::Bullet: EmitChar(0x2022); break;
+        case Keyword::LQuote: EmitChar(0x2018); break;
+        case Keyword::RQuote: EmitChar(0x2019); break;
+        case Keyword::LDblQuote: EmitChar(0x201C); break;
+        case Keyword::RDblQuote: EmitChar(0x201D); break;
+        case Keyword::EmSpace: EmitChar(0x2003); break;
+        case Keyword::EnSpace: EmitChar(0x2002); break;
+        case Keyword::QmSpace: EmitChar(0x2005); break;
+        case Keyword::Zwj: EmitChar(0x200D); break;
+        case Keyword::Zwnj: EmitChar(0x200C); break;
+        case Keyword::LtrMark: EmitChar(0x200E); break;
+        case Keyword::RtlMark: EmitChar(0x200F); break;
+        case Keyword::ChFtn:
+            if (AcceptsText()) {
+                const std::string number = std::to_string(++footnoteCount);
+                for (const char ch : number) EmitChar(static_cast<char16_t>(ch));
+            }
+            break;
+        // ---- pictures
+        case Keyword::PngBlip: picture.format = PictureFormat::Png; break;
+        case Keyword::JpegBlip: picture.format = PictureFormat::Jpeg; break;
+        case Keyword::EmfBlip: picture.format = PictureFormat::Emf; break;
+        case Keyword::WmetaFile: picture.format = PictureFormat::Wmf; break;
+        case Keyword::PicW: picture.width = ClampPositive(p); break;
+        case Keyword::PicH: picture.height = ClampPositive(p); break;
+        case Keyword::PicWGoal: picture.goalWidth = ClampPositive(p); break;
+        case Keyword::PicHGoal: picture.goalHeight = ClampPositive(p); break;
+        case Keyword::PicScaleX: picture.scaleX = has ? std::clamp(p, 1, 1000) : 100; break;
+        case Keyword::PicScaleY: picture.scaleY = has ? std::clamp(p, 1, 1000) : 100; break;
+        default:
+            break;  // unknown words are ignored with their parameter
+        }
+    }
+
+    void OnControlSymbol(const Token& token, Lexer& lexer) {
+        const char c = token.text.empty() ? '\0' : token.text[0];
+        if (c == '*') {
+            starPending = true;
+            return;
+        }
+        if (starPending) {
+            starPending = false;
+            SkipGroup(lexer);
+            return;
+        }
+        pendingLead = -1;
+        if (skipUnits > 0) {  // an escaped character is one fallback unit
+            --skipUnits;
+            return;
+        }
+        switch (c) {
+        case '\\':
+        case '{':
+        case '}': EmitChar(static_cast<char16_t>(c)); break;
+        case '~': EmitChar(0x00A0); break;
+        case '-': EmitChar(0x00AD); break;
+        case '_': EmitChar(0x2011); break;
+        case ' ': EmitChar(u' '); break;
+        case '\n':
+            if (AcceptsText()) EndParagraph();
+            break;
+        case '\t': OnTab(); break;
+        default: break;  // \| \! \: and other symbols show nothing
+        }
+    }
+
+    // ------------------------------------------------------------ the pass
+
+    void Run(std::string_view input, std::size_t start) {
+        Lexer lexer(input, start);
+        // The opening brace of the document
+        lexer.Next();
+        while (true) {
+            const Token token = lexer.Next();
+            switch (token.kind) {
+            case TokenKind::End:
+                Finish();
+                return;
+            case TokenKind::GroupOpen:
+                if (starPending) {
+                    // "\*{" names no destination: skip the new group and the one
+                    // the star belongs to.
+                    starPending = false;
+                    PushGroup();
+                    SkipGroup(lexer);
+                    SkipGroup(lexer);
+                    break;
+                }
+                PushGroup();
+                break;
+            case TokenKind::GroupClose:
+                starPending = false;
+                if (!PopGroup(false)) {
+                    Finish();  // the document ends with its outermost group
+                    return;
+                }
+                break;
+            case TokenKind::ControlWord:
+                OnControlWord(token, lexer);
+                break;
+            case TokenKind::ControlSymbol:
+                OnControlSymbol(token, lexer);
+                break;
+            case TokenKind::HexByte:
+                if (starPending) {
+                    starPending = false;
+                    SkipGroup(lexer);
+                    break;
+                }
+                OnHexByte(token.hexValue);
+                break;
+            case TokenKind::Text:
+                if (starPending) {
+                    starPending = false;
+                    SkipGroup(lexer);
+                    break;
+                }
+                OnText(token.text);
+                break;
+            }
+        }
+    }
+
+    void Finish() {
+        // The end of the input closes every open group.
+        unsavedDepth = 0;
+        while (stack.size() > 1) PopGroup(false);
+        CommitFontEntry();
+        FlushRun();
+        if (ParagraphHasContent()) EndParagraph();
+        while (!tables.empty()) CloseTopTable();
+        sink->OnDocumentEnd();
+    }
+};
+
+RtfReader::RtfReader() : m_impl(std::make_unique<Impl>()) {}
+RtfReader::~RtfReader() = default;
+
+void RtfReader::Read(std::string_view input, DocumentSink& sink) {
+    const std::size_t start = FindRtfStart(input);
+    m_impl->Reset(sink);
+    m_impl->Run(input, start);
+}
+
+}  // namespace velmora::rtf
