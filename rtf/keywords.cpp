@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace velmora::rtf {
 
@@ -19,7 +20,7 @@ constexpr Entry W(std::string_view name, Keyword keyword) { return {name, keywor
 using K = Keyword;
 
 // Written in groups for reading; sorted at compile time for the binary search.
-constexpr std::array kUnsorted = {
+constexpr Entry kUnsorted[] = {
     W("rtf", K::Rtf), W("ansi", K::Ansi), W("mac", K::Mac), W("pc", K::Pc), W("pca", K::Pca),
     W("ansicpg", K::AnsiCpg), W("deff", K::Deff), W("uc", K::Uc), W("u", K::U),
 
@@ -119,7 +120,8 @@ constexpr std::array kUnsorted = {
 };
 
 constexpr auto SortedTable() {
-    auto table = kUnsorted;
+    std::array<Entry, std::size(kUnsorted)> table{};
+    std::copy(std::begin(kUnsorted), std::end(kUnsorted), table.begin());
     std::sort(table.begin(), table.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
     return table;
 }

@@ -1,0 +1,121 @@
+// libFuzzer target: reads any bytes into a recording sink, replays the
+// recording into a sink that checks the event structure, and aborts on any
+// structural fault (a table row outside a table, a cell past its row, ...).
+#include "event_tape.h"
+#include "plain_text_sink.h"
+#include "rtf_reader.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace velmora::rtf;
+
+[[noreturn]] void Fault(const char* what) {
+    std::fprintf(stderr, "event structure fault: %s\n", what);
+    std::abort();
+}
+
+class CheckingSink final : public DocumentSink {
+public:
+    void OnText(std::u16string_view text, const CharFormat& format) override {
+        if (text.empty()) Fault("empty text run");
+        for (const char16_t c : text)
+            if (c < 0x20 && c != '\t') Fault("control character in text");
+        CheckFormat(format);
+    }
+    void OnTab(const CharFormat& format) override { CheckFormat(format); }
+    void OnLineBreak(const CharFormat& format) override { CheckFormat(format); }
+    void OnParagraphEnd(const ParagraphFormat& format) override {
+        if (format.tabCount > kMaxTabStops) Fault("too many tab stops");
+        if (m_inTable.size() > 0 && m_inTable.back() != Where::Cell) Fault("paragraph outside a cell");
+    }
+    void OnPageBreak() override {}
+    void OnSectionBreak() override {}
+    void OnPicture(const Picture& picture) override {
+        if (picture.width < 0 || picture.height < 0) Fault("negative picture size");
+    }
+    void OnLinkBegin(std::string_view) override {}
+    void OnLinkEnd() override {}
+    void OnTableBegin(const TableInfo& table) override {
+        if (!m_inTable.empty() && m_inTable.back() != Where::Cell) Fault("table outside a cell");
+        if (table.columnEdges.size() < 2) Fault("table without columns");
+        for (std::size_t i = 1; i < table.columnEdges.size(); ++i)
+            if (table.columnEdges[i] <= table.columnEdges[i - 1]) Fault("column edges not increasing");
+        if (table.rowCount < 1) Fault("table without rows");
+        if (table.nestingLevel != static_cast<int>(m_tables.size()) + 1) Fault("wrong nesting level");
+        m_tables.push_back({static_cast<int>(table.columnEdges.size()) - 1, table.rowCount, 0, {}});
+        m_inTable.push_back(Where::Table);
+    }
+    void OnRowBegin(const RowInfo& row) override {
+        if (m_inTable.empty() || m_inTable.back() != Where::Table) Fault("row outside a table");
+        Table& t = m_tables.back();
+        if (t.rowsSeen >= t.rowCount) Fault("more rows than announced");
+        for (const CellInfo& c : row.cells) {
+            if (c.column < 0 || c.columnSpan < 1 || c.column + c.columnSpan > t.columns) Fault("cell outside the grid");
+            if (c.rowSpan < 1 || t.rowsSeen + c.rowSpan > t.rowCount) Fault("row span outside the table");
+        }
+        t.cellCount = row.cells.size();
+        ++t.rowsSeen;
+        m_inTable.push_back(Where::Row);
+    }
+    void OnCellBegin(int index) override {
+        if (m_inTable.empty() || m_inTable.back() != Where::Row) Fault("cell outside a row");
+        if (index < 0 || static_cast<std::size_t>(index) >= m_tables.back().cellCount) Fault("cell index past its row");
+        m_inTable.push_back(Where::Cell);
+    }
+    void OnCellEnd() override { Pop(Where::Cell, "cell end without cell"); }
+    void OnRowEnd() override { Pop(Where::Row, "row end without row"); }
+    void OnTableEnd() override {
+        Pop(Where::Table, "table end without table");
+        if (m_tables.back().rowsSeen != m_tables.back().rowCount) Fault("fewer rows than announced");
+        m_tables.pop_back();
+    }
+    void OnDocumentEnd() override {
+        if (!m_inTable.empty()) Fault("document ends inside a table");
+    }
+
+private:
+    enum class Where { Table, Row, Cell };
+    struct Table {
+        int columns;
+        int rowCount;
+        int rowsSeen;
+        std::size_t cellCount;
+    };
+    std::vector<Where> m_inTable;
+    std::vector<Table> m_tables;
+
+    void Pop(Where expected, const char* what) {
+        if (m_inTable.empty() || m_inTable.back() != expected) Fault(what);
+        m_inTable.pop_back();
+    }
+    static void CheckFormat(const CharFormat& f) {
+        if (f.fontSize < 2 || f.fontSize > 3276) Fault("font size out of range");
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    static RtfReader reader;
+    EventTape tape;
+    try {
+        reader.Read(input, tape);
+    } catch (const NotRtfError&) {
+        return 0;
+    }
+    CheckingSink checker;
+    tape.Replay(checker);
+    checker.OnDocumentEnd();
+    std::string text;
+    PlainTextSink plain(text);
+    tape.Replay(plain);
+    return 0;
+}
