@@ -1,0 +1,346 @@
+#include "rich_text_builder.h"
+
+#include "rtf_reader.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QTextBlockFormat>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextImageFormat>
+#include <QTextLength>
+#include <QTextOption>
+#include <QTextTable>
+#include <QTextTableCell>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// Twips to pixels at the 96 dpi Qt lays text out for on screen.
+qreal Px(std::int32_t twips) { return twips / 15.0; }
+
+QColor ToColor(const rtf::Color& c) { return QColor(c.red, c.green, c.blue); }
+
+QTextFrameFormat::BorderStyle ToQtBorder(rtf::BorderStyle style) {
+    switch (style) {
+    case rtf::BorderStyle::None: return QTextFrameFormat::BorderStyle_None;
+    case rtf::BorderStyle::Double: return QTextFrameFormat::BorderStyle_Double;
+    case rtf::BorderStyle::Dotted: return QTextFrameFormat::BorderStyle_Dotted;
+    case rtf::BorderStyle::Dashed: return QTextFrameFormat::BorderStyle_Dashed;
+    default: return QTextFrameFormat::BorderStyle_Solid;
+    }
+}
+
+// Width of a drawn border line; Word draws hairlines of thin ones, so at least a pixel.
+qreal BorderWidth(const rtf::BorderLine& line) {
+    if (line.style == rtf::BorderStyle::None) return 0;
+    const qreal width = std::max<qreal>(1.0, Px(line.width));
+    return line.style == rtf::BorderStyle::Double ? std::max<qreal>(3.0, width * 3) : width;
+}
+
+QBrush BorderBrush(const rtf::BorderLine& line) {
+    return QBrush(line.color.isSet ? ToColor(line.color) : QColor(Qt::black));
+}
+
+}  // namespace
+
+void InstallFontFallbacks() {
+    static const bool installed = [] {
+        QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
+        QFont::insertSubstitutions(QStringLiteral("Times New Roman CYR"), {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+        QFont::insertSubstitutions(QStringLiteral("Times"), {QStringLiteral("Liberation Serif")});
+        QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Arial CYR"), {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Helvetica"), {QStringLiteral("Liberation Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Calibri"), {QStringLiteral("Carlito"), QStringLiteral("Liberation Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Cambria"), {QStringLiteral("Caladea"), QStringLiteral("Liberation Serif")});
+        QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")});
+        QFont::insertSubstitutions(QStringLiteral("Courier"), {QStringLiteral("Liberation Mono")});
+        return true;
+    }();
+    (void)installed;
+}
+
+RichTextBuilder::RichTextBuilder(QTextDocument* document) : m_document(document), m_cursor(document) {
+    m_cursor.movePosition(QTextCursor::End);
+    m_needBlock = !m_cursor.block().text().isEmpty();
+    m_run.reserve(4096);
+}
+
+QTextCharFormat RichTextBuilder::ToQt(const rtf::CharFormat& f) {
+    QTextCharFormat out;
+    if (!f.fontName.empty()) {
+        auto found = m_fontNames.find(f.fontName.data());
+        if (found == m_fontNames.end())
+            found = m_fontNames.insert(f.fontName.data(),
+                                       QString::fromUtf16(f.fontName.data(), static_cast<qsizetype>(f.fontName.size())));
+        out.setFontFamilies({*found});
+    }
+    switch (f.fontFamily) {
+    case rtf::FontFamily::Roman: out.setFontStyleHint(QFont::Serif); break;
+    case rtf::FontFamily::Swiss: out.setFontStyleHint(QFont::SansSerif); break;
+    case rtf::FontFamily::Modern: out.setFontStyleHint(QFont::Monospace); break;
+    default: break;
+    }
+    out.setFontPointSize(f.fontSize / 2.0);
+    if (f.bold) out.setFontWeight(QFont::Bold);
+    if (f.italic) out.setFontItalic(true);
+    switch (f.underline) {
+    case rtf::Underline::None: break;
+    case rtf::Underline::Dotted: out.setUnderlineStyle(QTextCharFormat::DotLine); break;
+    case rtf::Underline::Dashed: out.setUnderlineStyle(QTextCharFormat::DashUnderline); break;
+    case rtf::Underline::Wave: out.setUnderlineStyle(QTextCharFormat::WaveUnderline); break;
+    default: out.setUnderlineStyle(QTextCharFormat::SingleUnderline); break;
+    }
+    if (f.strike || f.doubleStrike) out.setFontStrikeOut(true);
+    if (f.caps) out.setFontCapitalization(QFont::AllUppercase);
+    else if (f.smallCaps) out.setFontCapitalization(QFont::SmallCaps);
+    if (f.vertical == rtf::VerticalPosition::Superscript) out.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    if (f.vertical == rtf::VerticalPosition::Subscript) out.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (f.raise != 0) out.setBaselineOffset(100.0 * f.raise / std::max(2, f.fontSize));
+    if (f.color.isSet) out.setForeground(ToColor(f.color));
+    if (f.background.isSet) out.setBackground(ToColor(f.background));
+    if (!m_link.isEmpty()) {
+        out.setAnchor(true);
+        out.setAnchorHref(m_link);
+    }
+    return out;
+}
+
+void RichTextBuilder::UseFormat(const rtf::CharFormat& format) {
+    if (m_haveFormat && format == m_format) return;
+    Flush();
+    m_format = format;
+    m_runFormat = ToQt(format);
+    m_haveFormat = true;
+}
+
+void RichTextBuilder::Flush() {
+    if (m_run.isEmpty()) return;
+    m_cursor.insertText(m_run, m_runFormat);
+    m_run.clear();
+}
+
+void RichTextBuilder::BeginContent() {
+    m_coveredCellHasContent = true;
+    if (!m_needBlock) return;
+    Flush();
+    m_cursor.insertBlock();
+    m_needBlock = false;
+}
+
+void RichTextBuilder::Append(std::u16string_view text, const rtf::CharFormat& format) {
+    BeginContent();
+    UseFormat(format);
+    m_run.append(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+void RichTextBuilder::Append(QChar c, const rtf::CharFormat& format) {
+    BeginContent();
+    UseFormat(format);
+    m_run.append(c);
+}
+
+void RichTextBuilder::OnText(std::u16string_view text, const rtf::CharFormat& format) { Append(text, format); }
+void RichTextBuilder::OnTab(const rtf::CharFormat& format) { Append(QChar(u'\t'), format); }
+void RichTextBuilder::OnLineBreak(const rtf::CharFormat& format) { Append(QChar(QChar::LineSeparator), format); }
+
+void RichTextBuilder::OnParagraphEnd(const rtf::ParagraphFormat& p) {
+    // A merged-over cell usually holds one empty paragraph; it must not add a
+    // line to the cell covering it.
+    if (m_inCoveredCell && !m_coveredCellHasContent) return;
+    BeginContent();
+    Flush();
+    QTextBlockFormat block;
+    switch (p.alignment) {
+    case rtf::Alignment::Left: block.setAlignment(Qt::AlignLeft); break;
+    case rtf::Alignment::Center: block.setAlignment(Qt::AlignHCenter); break;
+    case rtf::Alignment::Right: block.setAlignment(Qt::AlignRight); break;
+    case rtf::Alignment::Justify: block.setAlignment(Qt::AlignJustify); break;
+    }
+    block.setLeftMargin(std::max<qreal>(0, Px(p.leftIndent)));
+    block.setRightMargin(std::max<qreal>(0, Px(p.rightIndent)));
+    block.setTextIndent(Px(p.firstLineIndent));
+    block.setTopMargin(Px(p.spaceBefore));
+    block.setBottomMargin(Px(p.spaceAfter));
+    switch (p.lineSpacingRule) {
+    case rtf::LineSpacing::Auto: break;
+    case rtf::LineSpacing::Multiple:
+        block.setLineHeight(p.lineSpacing * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+        break;
+    case rtf::LineSpacing::Exactly: block.setLineHeight(Px(p.lineSpacing), QTextBlockFormat::FixedHeight); break;
+    case rtf::LineSpacing::AtLeast: block.setLineHeight(Px(p.lineSpacing), QTextBlockFormat::MinimumHeight); break;
+    }
+    if (p.pageBreakBefore) block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (p.background.isSet) block.setBackground(ToColor(p.background));
+    if (p.tabCount > 0) {
+        QList<QTextOption::Tab> tabs;
+        tabs.reserve(p.tabCount);
+        for (const rtf::TabStop& stop : p.TabStops()) {
+            QTextOption::TabType type = QTextOption::LeftTab;
+            if (stop.alignment == rtf::TabAlignment::Right) type = QTextOption::RightTab;
+            if (stop.alignment == rtf::TabAlignment::Center) type = QTextOption::CenterTab;
+            if (stop.alignment == rtf::TabAlignment::Decimal) type = QTextOption::DelimiterTab;
+            // Tab positions count from the paragraph's left indent in Qt, from the margin in RTF.
+            tabs.append(QTextOption::Tab(Px(stop.position) - std::max<qreal>(0, Px(p.leftIndent)), type,
+                                         type == QTextOption::DelimiterTab ? QChar(u',') : QChar()));
+        }
+        block.setTabPositions(tabs);
+    }
+    m_cursor.setBlockFormat(block);
+    m_needBlock = true;
+}
+
+void RichTextBuilder::OnPageBreak() {
+    // A scrolling view shows a page break as a rule across the page.
+    BeginContent();
+    Flush();
+    QTextBlockFormat rule;
+    rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
+    rule.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
+    m_cursor.setBlockFormat(rule);
+    m_needBlock = true;
+}
+
+void RichTextBuilder::OnPicture(const rtf::Picture& picture) {
+    const int width = std::clamp(static_cast<int>(Px(picture.width)), 0, 4000);
+    const int height = std::clamp(static_cast<int>(Px(picture.height)), 0, 4000);
+    QImage image;
+    if (!picture.data.empty())
+        image = QImage::fromData(reinterpret_cast<const uchar*>(picture.data.data()),
+                                 static_cast<int>(picture.data.size()));
+    if (image.isNull()) {
+        if (width <= 0 || height <= 0) return;
+        // A picture we cannot draw keeps its place as an empty frame.
+        image = QImage(width, height, QImage::Format_RGB32);
+        image.fill(QColor(245, 245, 245));
+        QPainter painter(&image);
+        painter.setPen(QColor(190, 190, 190));
+        painter.drawRect(0, 0, width - 1, height - 1);
+    }
+    BeginContent();
+    Flush();
+    const QUrl name(QStringLiteral("velmora-picture:%1").arg(++m_imageCount));
+    m_document->addResource(QTextDocument::ImageResource, name, image);
+    QTextImageFormat format;
+    format.setName(name.toString());
+    format.setWidth(width > 0 ? width : image.width());
+    format.setHeight(height > 0 ? height : image.height());
+    m_cursor.insertImage(format);
+}
+
+void RichTextBuilder::OnLinkBegin(std::string_view target) {
+    Flush();
+    m_link = QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size()));
+    m_haveFormat = false;
+}
+
+void RichTextBuilder::OnLinkEnd() {
+    Flush();
+    m_link.clear();
+    m_haveFormat = false;
+}
+
+void RichTextBuilder::OnTableBegin(const rtf::TableInfo& info) {
+    BeginContent();
+    Flush();
+    const int columns = static_cast<int>(info.columnEdges.size()) - 1;
+    QTextTableFormat format;
+    QList<QTextLength> widths;
+    widths.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+        widths.append(QTextLength(QTextLength::FixedLength, Px(info.columnEdges[c + 1] - info.columnEdges[c])));
+    format.setColumnWidthConstraints(widths);
+    format.setBorder(0);
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(std::max<qreal>(1, Px(info.cellPadding)));
+    format.setMargin(0);
+    if (info.alignment == rtf::Alignment::Center) format.setAlignment(Qt::AlignHCenter);
+    if (info.alignment == rtf::Alignment::Right) format.setAlignment(Qt::AlignRight);
+    if (info.alignment == rtf::Alignment::Left && info.columnEdges.front() > 0)
+        format.setLeftMargin(Px(info.columnEdges.front()));
+    // The whole table at once: growing it row by row costs several times more.
+    OpenTable open;
+    open.table = m_cursor.insertTable(std::max(1, info.rowCount), std::max(1, columns), format);
+    m_tables.push_back(std::move(open));
+}
+
+void RichTextBuilder::OnRowBegin(const rtf::RowInfo& row) {
+    OpenTable& open = m_tables.back();
+    ++open.row;
+    open.cells.assign(row.cells.begin(), row.cells.end());
+    for (const rtf::CellInfo& cell : open.cells)
+        if (!cell.covered && (cell.rowSpan > 1 || cell.columnSpan > 1))
+            open.table->mergeCells(open.row, cell.column, cell.rowSpan, cell.columnSpan);
+}
+
+void RichTextBuilder::OnCellBegin(int index) {
+    Flush();
+    OpenTable& open = m_tables.back();
+    const rtf::CellInfo& info = open.cells[static_cast<std::size_t>(index)];
+    if (open.row >= open.table->rows() || info.column >= open.table->columns()) return;
+    QTextTableCell cell = open.table->cellAt(open.row, info.column);
+    if (!info.covered) {
+        QTextTableCellFormat format = cell.format().toTableCellFormat();
+        format.setTopBorder(BorderWidth(info.top));
+        format.setTopBorderStyle(ToQtBorder(info.top.style));
+        format.setTopBorderBrush(BorderBrush(info.top));
+        format.setLeftBorder(BorderWidth(info.left));
+        format.setLeftBorderStyle(ToQtBorder(info.left.style));
+        format.setLeftBorderBrush(BorderBrush(info.left));
+        format.setBottomBorder(BorderWidth(info.bottom));
+        format.setBottomBorderStyle(ToQtBorder(info.bottom.style));
+        format.setBottomBorderBrush(BorderBrush(info.bottom));
+        format.setRightBorder(BorderWidth(info.right));
+        format.setRightBorderStyle(ToQtBorder(info.right.style));
+        format.setRightBorderBrush(BorderBrush(info.right));
+        if (info.background.isSet) format.setBackground(ToColor(info.background));
+        if (info.verticalAlignment == rtf::VerticalAlignment::Center)
+            format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+        if (info.verticalAlignment == rtf::VerticalAlignment::Bottom)
+            format.setVerticalAlignment(QTextCharFormat::AlignBottom);
+        cell.setFormat(format);
+    }
+    // Content of a merged-over cell joins the cell covering it, after its text.
+    m_inCoveredCell = info.covered;
+    m_coveredCellHasContent = false;
+    m_cursor = cell.lastCursorPosition();
+    m_needBlock = cell.lastCursorPosition().position() > cell.firstCursorPosition().position();
+}
+
+void RichTextBuilder::OnTableEnd() {
+    Flush();
+    m_inCoveredCell = false;
+    QTextTable* table = m_tables.back().table;
+    m_tables.pop_back();
+    m_cursor = table->lastCursorPosition();
+    m_cursor.movePosition(QTextCursor::NextBlock);
+    m_needBlock = false;
+}
+
+void RichTextBuilder::OnDocumentEnd() { Flush(); }
+
+QTextDocument* BuildRichTextDocument(std::string_view rtf, QObject* parent) {
+    InstallFontFallbacks();
+    auto document = std::make_unique<QTextDocument>();
+    document->setUndoRedoEnabled(false);
+    QFont base(QStringLiteral("Times New Roman"));
+    base.setPointSizeF(12);
+    document->setDefaultFont(base);
+    QTextOption option = document->defaultTextOption();
+    option.setTabStopDistance(48);  // Word's default stops: every half inch
+    document->setDefaultTextOption(option);
+    RichTextBuilder builder(document.get());
+    rtf::RtfReader reader;
+    reader.Read(rtf, builder);
+    document->setParent(parent);
+    return document.release();
+}
+
+}  // namespace velmora
