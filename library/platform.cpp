@@ -15,12 +15,12 @@
 
 namespace velmora::platform {
 
-#ifdef _WIN32
-
 OutputFile::~OutputFile()
 {
     Close();
 }
+
+#ifdef _WIN32
 
 bool OutputFile::Create(const std::filesystem::path& path, CreateMode mode)
 {
@@ -58,11 +58,6 @@ bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::p
 }
 
 #else
-
-OutputFile::~OutputFile()
-{
-    Close();
-}
 
 bool OutputFile::Create(const std::filesystem::path& path, CreateMode mode)
 {
