@@ -81,7 +81,20 @@ struct ParagraphFormat {
     std::array<TabStop, kMaxTabStops> tabs{};
 
     std::span<const TabStop> TabStops() const { return {tabs.data(), tabCount}; }
-    bool operator==(const ParagraphFormat&) const = default;
+    // Only the tab stops in use count.
+    bool operator==(const ParagraphFormat& other) const {
+        if (alignment != other.alignment || lineSpacingRule != other.lineSpacingRule ||
+            pageBreakBefore != other.pageBreakBefore || tabCount != other.tabCount ||
+            leftIndent != other.leftIndent || rightIndent != other.rightIndent ||
+            firstLineIndent != other.firstLineIndent || spaceBefore != other.spaceBefore ||
+            spaceAfter != other.spaceAfter || lineSpacing != other.lineSpacing || !(background == other.background) ||
+            !(borderTop == other.borderTop) || !(borderBottom == other.borderBottom) ||
+            !(borderLeft == other.borderLeft) || !(borderRight == other.borderRight))
+            return false;
+        for (std::size_t i = 0; i < tabCount; ++i)
+            if (!(tabs[i] == other.tabs[i])) return false;
+        return true;
+    }
 };
 
 enum class VerticalAlignment : std::uint8_t { Top, Center, Bottom };

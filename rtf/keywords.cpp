@@ -1,8 +1,12 @@
 #include "keywords.h"
 
+#include "lexer.h"
+
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
+#include <utility>
 
 namespace velmora::rtf {
 
@@ -135,21 +139,44 @@ constexpr bool HasNoDuplicates() {
 }
 static_assert(HasNoDuplicates(), "a control word is listed twice");
 
+// An open-addressing index over the table by KeywordHash: slot values are
+// table positions + 1, 0 marks an empty slot. A quarter full, so a probe for
+// an unknown word mostly ends at its first slot.
+constexpr std::size_t kSlotCount = 2048;
+constexpr std::uint32_t kSlotMask = kSlotCount - 1;
+static_assert(kSlotCount >= 4 * std::size(kUnsorted));
+
+constexpr auto MakeSlots() {
+    std::array<std::uint16_t, kSlotCount> slots{};
+    for (std::size_t i = 0; i < kTable.size(); ++i) {
+        std::uint32_t slot = KeywordHash(kTable[i].name) & kSlotMask;
+        while (slots[slot] != 0) slot = (slot + 1) & kSlotMask;
+        slots[slot] = static_cast<std::uint16_t>(i + 1);
+    }
+    return slots;
+}
+constexpr auto kSlots = MakeSlots();
+
+inline int Compare(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
 }  // namespace
 
-KeywordInfo LookupKeyword(std::string_view name) {
-    std::size_t low = 0;
-    std::size_t high = kTable.size();
-    while (low < high) {
-        const std::size_t mid = (low + high) / 2;
-        const int order = kTable[mid].name.compare(name);
-        if (order == 0) return {kTable[mid].keyword, kTable[mid].destination};
-        if (order < 0)
-            low = mid + 1;
-        else
-            high = mid;
+KeywordInfo LookupKeyword(std::string_view name, std::uint32_t hash) {
+    // Word files hold millions of control words, most of them unknown to us: a
+    // hash probe rejects those at once; the sorted table stays the source.
+    for (std::uint32_t slot = hash & kSlotMask;; slot = (slot + 1) & kSlotMask) {
+        const std::uint16_t index = kSlots[slot];
+        if (index == 0) return {};
+        const Entry& entry = kTable[index - 1];
+        if (Compare(entry.name, name) == 0) return {entry.keyword, entry.destination};
     }
-    return {};
 }
+
+KeywordInfo LookupKeyword(std::string_view name) { return LookupKeyword(name, KeywordHash(name)); }
 
 }  // namespace velmora::rtf

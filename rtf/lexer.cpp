@@ -1,5 +1,6 @@
 #include "lexer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -7,8 +8,8 @@ namespace velmora::rtf {
 
 namespace {
 
-constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsLetter(char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; }
+constexpr bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 constexpr bool IsSpecial(char c) { return c == '{' || c == '}' || c == '\\'; }
 
 constexpr int HexDigitValue(char c) {
@@ -31,6 +32,9 @@ inline std::uint64_t MatchBytes(std::uint64_t word, std::uint64_t pattern) {
 std::size_t FindSpecialByte(const char* data, std::size_t from, std::size_t size) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     std::size_t pos = from;
+    // Most runs between control words are a few bytes: look at those one by one.
+    for (const std::size_t stop = std::min(size, from + 8); pos < stop; ++pos)
+        if (IsSpecial(data[pos])) return pos;
     // Eight bytes at a time: skipped destinations are mostly hex digits, so this
     // runs at memory speed through themes, objects and pictures.
     while (pos + 8 <= size) {
@@ -46,104 +50,6 @@ std::size_t FindSpecialByte(const char* data, std::size_t from, std::size_t size
     }
     while (pos < size && !IsSpecial(data[pos])) ++pos;
     return pos;
-}
-
-Token Lexer::Next() {
-    Token token;
-    if (m_pos >= m_size) {
-        token.offset = m_size;
-        return token;
-    }
-    const std::size_t start = m_pos;
-    token.offset = start;
-    const char c = m_data[m_pos];
-    if (c == '{') {
-        ++m_pos;
-        token.kind = TokenKind::GroupOpen;
-        return token;
-    }
-    if (c == '}') {
-        ++m_pos;
-        token.kind = TokenKind::GroupClose;
-        return token;
-    }
-    if (c == '\\') return ReadControl(start);
-    const std::size_t end = FindSpecialByte(m_data, m_pos, m_size);
-    token.kind = TokenKind::Text;
-    token.text = std::string_view(m_data + start, end - start);
-    m_pos = end;
-    return token;
-}
-
-Token Lexer::ReadControl(std::size_t start) {
-    Token token;
-    token.offset = start;
-    std::size_t pos = start + 1;
-    if (pos >= m_size) {  // a lone backslash at the very end is dropped
-        m_pos = m_size;
-        return token;
-    }
-    const char c = m_data[pos];
-    if (IsLetter(c)) {
-        std::size_t end = pos;
-        while (end < m_size && IsLetter(m_data[end])) ++end;
-        token.kind = TokenKind::ControlWord;
-        token.text = std::string_view(m_data + pos, end - pos);
-        token.overlong = token.text.size() > kMaxControlWordLength;
-        pos = end;
-        bool negative = false;
-        if (pos + 1 < m_size && m_data[pos] == '-' && IsDigit(m_data[pos + 1])) {
-            negative = true;
-            ++pos;
-        }
-        if (pos < m_size && IsDigit(m_data[pos])) {
-            // Every digit belongs to the word; the value saturates instead of wrapping.
-            std::int64_t value = 0;
-            constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-            while (pos < m_size && IsDigit(m_data[pos])) {
-                if (value < kLimit) value = value * 10 + (m_data[pos] - '0');
-                ++pos;
-            }
-            if (negative) value = -value;
-            if (value > std::numeric_limits<std::int32_t>::max()) value = std::numeric_limits<std::int32_t>::max();
-            if (value < std::numeric_limits<std::int32_t>::min()) value = std::numeric_limits<std::int32_t>::min();
-            token.parameter = static_cast<std::int32_t>(value);
-            token.hasParameter = true;
-        }
-        if (pos < m_size && m_data[pos] == ' ') ++pos;  // the delimiting space
-        m_pos = pos;
-        return token;
-    }
-    if (c == '\'') {
-        // Two characters follow, but a brace or backslash is never taken, so a
-        // broken escape cannot unbalance the groups.
-        pos = start + 2;
-        int value = 0;
-        int digits = 0;
-        for (int i = 0; i < 2 && pos < m_size && !IsSpecial(m_data[pos]); ++i, ++pos) {
-            const int digit = HexDigitValue(m_data[pos]);
-            if (digit >= 0) {
-                value = value * 16 + digit;
-                ++digits;
-            }
-        }
-        token.kind = TokenKind::HexByte;
-        token.hexValue = static_cast<std::int16_t>(digits > 0 ? value : -1);
-        m_pos = pos;
-        return token;
-    }
-    token.kind = TokenKind::ControlSymbol;
-    if (c == '\r' || c == '\n') {
-        token.text = "\n";
-        pos += 1;
-        // A CR LF pair after the backslash is one line end.
-        if (c == '\r' && pos < m_size && m_data[pos] == '\n') ++pos;
-    } else {
-        token.text = std::string_view(m_data + pos, 1);
-        pos += 1;
-    }
-    m_pos = pos;
-    return token;
 }
 
 std::string_view Lexer::TakeBinary(std::int64_t count) {

@@ -4,6 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
 #include <string_view>
 
 namespace velmora::rtf {
@@ -29,8 +33,23 @@ struct Token {
     bool hasParameter = false;
     bool overlong = false;        // ControlWord: more than kMaxControlWordLength letters
     std::int16_t hexValue = -1;   // HexByte: 0..255; -1 when the escape held no hex digit
+    std::uint32_t hash = 0;       // ControlWord: KeywordHash of its letters
     std::size_t offset = 0;       // where the token starts in the input
 };
+
+// The hash the keyword table is indexed by: from the length and the first two
+// and last two letters, so that the lexer needs no work per letter for it.
+constexpr std::uint32_t KeywordHash(const char* letters, std::size_t length) {
+    if (length == 0) return 0;
+    const auto at = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(letters[i])); };
+    std::uint32_t hash = static_cast<std::uint32_t>(length);
+    hash = hash * 131u + at(0);
+    hash = hash * 131u + at(length > 1 ? 1 : 0);
+    hash = hash * 131u + at(length - 1);
+    hash = hash * 131u + at(length > 2 ? length - 2 : 0);
+    return hash ^ (hash >> 11);
+}
+constexpr std::uint32_t KeywordHash(std::string_view letters) { return KeywordHash(letters.data(), letters.size()); }
 
 // The first position at or after `from` holding '{', '}' or '\\' (or `size`).
 std::size_t FindSpecialByte(const char* data, std::size_t from, std::size_t size);
@@ -60,5 +79,160 @@ private:
     std::size_t m_size;
     std::size_t m_pos;
 };
+
+namespace detail {
+constexpr bool IsLetter(char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; }
+constexpr bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+constexpr bool IsSpecial(char c) { return c == '{' || c == '}' || c == '\\'; }
+constexpr int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// How many of the bytes from `p` (at most `available`) are ASCII letters, or
+// digits: eight at a time where eight are readable, so that the end of a word
+// costs no mispredicted branch per letter.
+inline std::uint64_t Load8(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+constexpr std::uint64_t Ones(unsigned char b) { return 0x0101010101010101ULL * b; }
+
+// High bit of each byte set where the byte is in [low, high] (ASCII bytes only).
+inline std::uint64_t InRange(std::uint64_t w, unsigned char low, unsigned char high) {
+    const std::uint64_t ascii = ~w & kHigh;
+    const std::uint64_t aboveLow = (w + Ones(static_cast<unsigned char>(0x80 - low))) & kHigh;
+    const std::uint64_t aboveHigh = (w + Ones(static_cast<unsigned char>(0x7F - high))) & kHigh;
+    return ascii & aboveLow & ~aboveHigh;
+}
+
+template <bool Letters>
+inline std::size_t CountRun(const char* p, std::size_t available) {
+    std::size_t n = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (n + 8 <= available) {
+            std::uint64_t w = Load8(p + n);
+            // Clear bit 7 first so that the additions cannot carry between bytes;
+            // bytes with it set are rejected through `ascii` in InRange.
+            const std::uint64_t high = w & kHigh;
+            w &= ~kHigh;
+            const std::uint64_t hits = Letters ? InRange(w | Ones(0x20), 'a', 'z') : InRange(w, '0', '9');
+            const std::uint64_t misses = ~hits & kHigh;
+            const std::uint64_t bad = misses | high;
+            if (bad != 0) return n + static_cast<std::size_t>(std::countr_zero(bad)) / 8;
+            n += 8;
+        }
+    }
+    while (n < available && (Letters ? IsLetter(p[n]) : IsDigit(p[n]))) ++n;
+    return n;
+}
+}  // namespace detail
+
+// The lexer's hot paths are inline: the reader calls them once per token.
+inline Token Lexer::Next() {
+    Token token;
+    if (m_pos >= m_size) {
+        token.offset = m_size;
+        return token;
+    }
+    const std::size_t start = m_pos;
+    token.offset = start;
+    const char c = m_data[m_pos];
+    if (c == '{') {
+        ++m_pos;
+        token.kind = TokenKind::GroupOpen;
+        return token;
+    }
+    if (c == '}') {
+        ++m_pos;
+        token.kind = TokenKind::GroupClose;
+        return token;
+    }
+    if (c == '\\') return ReadControl(start);
+    const std::size_t end = FindSpecialByte(m_data, m_pos, m_size);
+    token.kind = TokenKind::Text;
+    token.text = std::string_view(m_data + start, end - start);
+    m_pos = end;
+    return token;
+}
+
+inline Token Lexer::ReadControl(std::size_t start) {
+    Token token;
+    token.offset = start;
+    std::size_t pos = start + 1;
+    if (pos >= m_size) {  // a lone backslash at the very end is dropped
+        m_pos = m_size;
+        return token;
+    }
+    const char c = m_data[pos];
+    if (detail::IsLetter(c)) {
+        const std::size_t end = pos + 1 + detail::CountRun<true>(m_data + pos + 1, m_size - pos - 1);
+        token.kind = TokenKind::ControlWord;
+        token.text = std::string_view(m_data + pos, end - pos);
+        token.hash = KeywordHash(m_data + pos, end - pos);
+        token.overlong = token.text.size() > kMaxControlWordLength;
+        pos = end;
+        bool negative = false;
+        if (pos + 1 < m_size && m_data[pos] == '-' && detail::IsDigit(m_data[pos + 1])) {
+            negative = true;
+            ++pos;
+        }
+        if (pos < m_size && detail::IsDigit(m_data[pos])) {
+            // Every digit belongs to the word; the value saturates instead of wrapping.
+            const std::size_t digits = detail::CountRun<false>(m_data + pos, m_size - pos);
+            std::uint64_t value = 0;
+            if (digits > 10) {
+                value = std::uint64_t{1} << 40;  // more than fits: saturates
+            } else {
+                for (std::size_t i = 0; i < digits; ++i) value = value * 10 + static_cast<unsigned>(m_data[pos + i] - '0');
+            }
+            pos += digits;
+            constexpr std::uint64_t kMax = std::numeric_limits<std::int32_t>::max();
+            if (!negative)
+                token.parameter = static_cast<std::int32_t>(std::min(value, kMax));
+            else
+                token.parameter = value > kMax ? std::numeric_limits<std::int32_t>::min()
+                                               : -static_cast<std::int32_t>(value);
+            token.hasParameter = true;
+        }
+        if (pos < m_size && m_data[pos] == ' ') ++pos;  // the delimiting space
+        m_pos = pos;
+        return token;
+    }
+    if (c == '\'') {
+        // Two characters follow, but a brace or backslash is never taken, so a
+        // broken escape cannot unbalance the groups.
+        pos = start + 2;
+        int value = 0;
+        int digits = 0;
+        for (int i = 0; i < 2 && pos < m_size && !detail::IsSpecial(m_data[pos]); ++i, ++pos) {
+            const int digit = detail::HexDigitValue(m_data[pos]);
+            if (digit >= 0) {
+                value = value * 16 + digit;
+                ++digits;
+            }
+        }
+        token.kind = TokenKind::HexByte;
+        token.hexValue = static_cast<std::int16_t>(digits > 0 ? value : -1);
+        m_pos = pos;
+        return token;
+    }
+    token.kind = TokenKind::ControlSymbol;
+    if (c == '\r' || c == '\n') {
+        token.text = "\n";
+        pos += 1;
+        // A CR LF pair after the backslash is one line end.
+        if (c == '\r' && pos < m_size && m_data[pos] == '\n') ++pos;
+    } else {
+        token.text = std::string_view(m_data + pos, 1);
+        pos += 1;
+    }
+    m_pos = pos;
+    return token;
+}
 
 }  // namespace velmora::rtf

@@ -451,6 +451,7 @@ struct RtfReader::Impl {
         fontEntryCodePage = -1;
         fontEntryFamily = FontFamily::Unknown;
         fontEntryName.clear();
+        fontEntryPageKnown = false;
     }
 
     void CommitFontEntry() {
@@ -607,14 +608,21 @@ struct RtfReader::Impl {
         }
     }
 
-    CodePage CurrentCodePage() const {
+    CodePage CurrentCodePage() {
         const GroupState& s = stack.back();
         if (s.destination == Destination::FontTable && fontEntryOpen) {
-            CodePage page = FontEntryCodePage();
-            return page.IsSymbolFont() ? CodePage::FromNumber(1252) : page;
+            // A font's name is written in the font's own code page (symbol fonts: 1252).
+            if (!fontEntryPageKnown) {
+                fontEntryPage = FontEntryCodePage();
+                if (fontEntryPage.IsSymbolFont()) fontEntryPage = CodePage::FromNumber(1252);
+                fontEntryPageKnown = true;
+            }
+            return fontEntryPage;
         }
         return s.codePage;
     }
+    CodePage fontEntryPage;
+    bool fontEntryPageKnown = false;
 
     void EmitByte(std::uint8_t byte) {
         const CodePage page = CurrentCodePage();
@@ -942,12 +950,17 @@ struct RtfReader::Impl {
 
     BorderLine* BorderFor(BorderTarget target) {
         GroupState& s = Top();
-        RowDef& def = CurrentRowDef();
         switch (target) {
+        case BorderTarget::None:
+        case BorderTarget::ParaBox: return nullptr;
         case BorderTarget::ParaTop: return &s.para.borderTop;
         case BorderTarget::ParaBottom: return &s.para.borderBottom;
         case BorderTarget::ParaLeft: return &s.para.borderLeft;
         case BorderTarget::ParaRight: return &s.para.borderRight;
+        default: break;
+        }
+        RowDef& def = CurrentRowDef();
+        switch (target) {
         case BorderTarget::CellTop: return &def.pending.top;
         case BorderTarget::CellLeft: return &def.pending.left;
         case BorderTarget::CellBottom: return &def.pending.bottom;
@@ -1098,7 +1111,7 @@ struct RtfReader::Impl {
     }
 
     void OnControlWord(const Token& token, Lexer& lexer) {
-        const KeywordInfo info = token.overlong ? KeywordInfo{} : LookupKeyword(token.text);
+        const KeywordInfo info = token.overlong ? KeywordInfo{} : LookupKeyword(token.text, token.hash);
         const bool star = starPending;
         starPending = false;
         if (info.keyword != Keyword::Bin) skipUnits = 0;  // a control word ends a \u fallback
@@ -1174,9 +1187,11 @@ struct RtfReader::Impl {
             break;
         case Keyword::FCharset:
             if (s.destination == Destination::FontTable) fontEntryCharset = p;
+            fontEntryPageKnown = false;
             break;
         case Keyword::Cpg:
             if (s.destination == Destination::FontTable) fontEntryCodePage = p;
+            fontEntryPageKnown = false;
             break;
         case Keyword::FNil: fontEntryFamily = FontFamily::Unknown; break;
         case Keyword::FRoman: fontEntryFamily = FontFamily::Roman; break;
