@@ -19,6 +19,7 @@ constexpr std::size_t kMaxGroupDepth = 10000;  // deeper groups share their pare
 constexpr std::size_t kMaxTableDepth = 32;
 constexpr std::int32_t kMaxLength = 31680;      // twips: 22 inches
 constexpr std::int32_t kDefaultCellWidth = 1440;
+constexpr std::int32_t kEdgeTolerance = 20;  // twips: 1 1/3 pixels
 
 std::int32_t ClampLength(std::int32_t value) { return std::clamp(value, -kMaxLength, kMaxLength); }
 std::int32_t ClampPositive(std::int32_t value) { return std::clamp(value, 0, kMaxLength); }
@@ -870,11 +871,29 @@ struct RtfReader::Impl {
         }
         std::sort(edgeScratch.begin(), edgeScratch.end());
         edgeScratch.erase(std::unique(edgeScratch.begin(), edgeScratch.end()), edgeScratch.end());
-        const std::vector<std::int32_t> columnEdges = edgeScratch;
-        const auto columnOf = [&](std::int32_t edge) {
-            return static_cast<std::int32_t>(std::lower_bound(columnEdges.begin(), columnEdges.end(), edge) -
-                                             columnEdges.begin());
+        // Word often puts the "same" edge a few twips apart in different rows;
+        // edges closer than a pixel or so are one column boundary, unless a cell
+        // is that narrow itself.
+        std::vector<std::int32_t> columnEdges;
+        std::vector<std::int32_t> clusterOf(edgeScratch.size());
+        for (std::size_t i = 0; i < edgeScratch.size(); ++i) {
+            if (columnEdges.empty() || edgeScratch[i] - columnEdges.back() > kEdgeTolerance)
+                columnEdges.push_back(edgeScratch[i]);
+            clusterOf[i] = static_cast<std::int32_t>(columnEdges.size() - 1);
+        }
+        bool snapped = columnEdges.size() != edgeScratch.size();
+        const auto rawIndex = [&](std::int32_t edge) {
+            return static_cast<std::size_t>(std::lower_bound(edgeScratch.begin(), edgeScratch.end(), edge) -
+                                            edgeScratch.begin());
         };
+        for (std::size_t r = 0; snapped && r < rowEdges.size(); ++r)
+            for (std::size_t c = 0; snapped && c + 1 < rowEdges[r].size(); ++c)
+                if (clusterOf[rawIndex(rowEdges[r][c])] == clusterOf[rawIndex(rowEdges[r][c + 1])]) snapped = false;
+        if (!snapped) {
+            columnEdges = edgeScratch;
+            for (std::size_t i = 0; i < clusterOf.size(); ++i) clusterOf[i] = static_cast<std::int32_t>(i);
+        }
+        const auto columnOf = [&](std::int32_t edge) { return clusterOf[rawIndex(edge)]; };
         const auto columns = static_cast<std::int32_t>(columnEdges.size() - 1);
 
         // Cell geometry and merges for the whole table.

@@ -1,0 +1,216 @@
+// velmora-bench: the reader's speed and memory on the largest documents, and
+// the whole selection path against Qt's own HTML import of the same content.
+// JSON output: velmora-bench --benchmark_format=json
+#include "document_library.h"
+#include "event_tape.h"
+#include "plain_text_sink.h"
+#include "rtf_reader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifdef VELMORA_BENCH_VIEW
+#include "rich_text_builder.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QTextDocument>
+#endif
+
+// ---------------------------------------------------------------- allocation meter
+// Counts the heap bytes in use so that a benchmark can report the peak a read
+// needs, as a multiple of the input's size.
+namespace {
+std::atomic<std::size_t> g_inUse{0};
+std::atomic<std::size_t> g_peak{0};
+
+void* Track(void* p) {
+    if (p == nullptr) throw std::bad_alloc();
+    const std::size_t now = g_inUse.fetch_add(malloc_usable_size(p)) + malloc_usable_size(p);
+    std::size_t peak = g_peak.load();
+    while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
+    }
+    return p;
+}
+void Untrack(void* p) {
+    if (p != nullptr) g_inUse.fetch_sub(malloc_usable_size(p));
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Track(std::malloc(size == 0 ? 1 : size)); }
+void* operator new[](std::size_t size) { return Track(std::malloc(size == 0 ? 1 : size)); }
+void operator delete(void* p) noexcept { Untrack(p); }
+void operator delete[](void* p) noexcept { Untrack(p); }
+void operator delete(void* p, std::size_t) noexcept { Untrack(p); }
+void operator delete[](void* p, std::size_t) noexcept { Untrack(p); }
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace velmora;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+struct Input {
+    std::string name;
+    std::string bytes;
+    std::string storedName;  // resource name for a shipped document, else empty
+};
+
+// The largest shipped document, and the corpus files that stand for large Word documents.
+std::vector<Input> Inputs() {
+    std::vector<Input> inputs;
+    Input largest;
+    for (int position = 0; position < kDocumentCount; ++position) {
+        const auto name = ResourceNameOf(position);
+        const auto stored = name ? FindStoredDocument(*name) : std::nullopt;
+        if (stored && stored->size() > largest.bytes.size())
+            largest = {*name, std::string(reinterpret_cast<const char*>(stored->data()), stored->size()), *name};
+    }
+    if (!largest.bytes.empty()) inputs.push_back(largest);
+    for (const char* file : {"striprtf_issue_29_bad.rtf", "rtfjs_wmf-and-emf.rtf", "tika_testRTFEmbeddedFiles.rtf"}) {
+        const fs::path path = fs::path(VELMORA_RTF_CORPUS) / file;
+        if (fs::exists(path)) inputs.push_back({fs::path(file).stem().string(), ReadFile(path), {}});
+    }
+    return inputs;
+}
+
+void ReadRecording(benchmark::State& state, const Input& input) {
+    rtf::RtfReader reader;
+    rtf::EventTape tape;
+    for (auto _ : state) {
+        tape.Clear();
+        reader.Read(input.bytes, tape);
+        benchmark::DoNotOptimize(tape.EventCount());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.bytes.size()));
+    // Peak heap while reading, relative to the input (the tape's own memory included).
+    rtf::EventTape fresh;
+    rtf::RtfReader freshReader;
+    const std::size_t before = g_inUse.load();
+    g_peak.store(before);
+    freshReader.Read(input.bytes, fresh);
+    state.counters["peak_heap_per_input_byte"] = static_cast<double>(g_peak.load() - before) / input.bytes.size();
+}
+
+void ReadPlainText(benchmark::State& state, const Input& input) {
+    for (auto _ : state) {
+        std::string text = rtf::DocumentText(input.bytes);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.bytes.size()));
+}
+
+// A Word-like document made `state.range(0)` times longer: reading must stay linear.
+void ReadRepeated(benchmark::State& state, const Input& input) {
+    const std::size_t open = input.bytes.find('{', 1);
+    const std::size_t close = input.bytes.rfind('}');
+    const std::string body = input.bytes.substr(open, close - open);
+    std::string document = input.bytes.substr(0, open);
+    for (int i = 0; i < state.range(0); ++i) document += body;
+    document += "}";
+    rtf::RtfReader reader;
+    rtf::EventTape tape;
+    for (auto _ : state) {
+        tape.Clear();
+        reader.Read(document, tape);
+        benchmark::DoNotOptimize(tape.EventCount());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
+    state.SetComplexityN(static_cast<std::int64_t>(document.size()));
+}
+
+#ifdef VELMORA_BENCH_VIEW
+constexpr int kLayoutWidth = 700;
+
+void LayOut(QTextDocument& document) {
+    document.setTextWidth(kLayoutWidth);
+    benchmark::DoNotOptimize(document.documentLayout()->documentSize());
+}
+
+// What a selection costs: extract to the scratch file, read it, build the
+// document and lay it out.
+void ShowDocument(benchmark::State& state, const Input& input) {
+    const fs::path scratch = fs::temp_directory_path() / ("velmora-bench-" + input.name + ".rtf");
+    for (auto _ : state) {
+        if (!input.storedName.empty()) {
+            ExtractDocument(input.storedName, scratch);
+        } else {
+            std::ofstream(scratch, std::ios::binary).write(input.bytes.data(), static_cast<std::streamsize>(input.bytes.size()));
+        }
+        const std::string bytes = ReadFile(scratch);
+        std::unique_ptr<QTextDocument> document(BuildRichTextDocument(bytes, nullptr));
+        LayOut(*document);
+    }
+    fs::remove(scratch);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.bytes.size()));
+}
+
+// Qt's own import of the same content, as HTML made once from our reading.
+void QtSetHtml(benchmark::State& state, const Input& input) {
+    QString html;
+    {
+        std::unique_ptr<QTextDocument> built(BuildRichTextDocument(input.bytes, nullptr));
+        html = built->toHtml();
+    }
+    for (auto _ : state) {
+        QTextDocument document;
+        document.setUndoRedoEnabled(false);
+        document.setHtml(html);
+        LayOut(document);
+    }
+    state.counters["html_bytes"] = static_cast<double>(html.size()) * 2;
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef VELMORA_BENCH_VIEW
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+#endif
+    static const std::vector<Input> inputs = Inputs();
+    for (const Input& input : inputs) {
+        benchmark::RegisterBenchmark(("BM_ReadRecording/" + input.name).c_str(), ReadRecording, input)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_ReadPlainText/" + input.name).c_str(), ReadPlainText, input)
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const Input& input : inputs) {
+        if (input.name != "striprtf_issue_29_good" && input.name != "striprtf_issue_29_bad") continue;
+        benchmark::RegisterBenchmark(("BM_ReadRepeated/" + input.name).c_str(), ReadRepeated, input)
+            ->Arg(1)->Arg(10)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+    }
+#ifdef VELMORA_BENCH_VIEW
+    for (const Input& input : inputs) {
+        if (!input.storedName.empty() || input.name == "striprtf_issue_29_bad") {
+            benchmark::RegisterBenchmark(("BM_ShowDocument/" + input.name).c_str(), ShowDocument, input)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("BM_QtSetHtml/" + input.name).c_str(), QtSetHtml, input)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
