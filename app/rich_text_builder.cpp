@@ -265,27 +265,21 @@ void RichTextBuilder::OnTableBegin(const rtf::TableInfo& info) {
     if (info.alignment == rtf::Alignment::Right) format.setAlignment(Qt::AlignRight);
     if (info.alignment == rtf::Alignment::Left && info.columnEdges.front() > 0)
         format.setLeftMargin(Px(info.columnEdges.front()));
-    // Rows are added as they come: each merge makes Qt rebuild the table's grid,
-    // which costs as much as the cells the table has so far.
+    // The whole table at once: growing it row by row costs several times more.
     OpenTable open;
-    open.table = m_cursor.insertTable(1, std::max(1, columns), format);
+    open.table = m_cursor.insertTable(std::max(1, info.rowCount), std::max(1, columns), format);
     m_tables.push_back(std::move(open));
 }
 
 void RichTextBuilder::OnRowBegin(const rtf::RowInfo& row) {
     OpenTable& open = m_tables.back();
     ++open.row;
-    if (open.row > 0) open.table->appendRows(1);
     open.cells.assign(row.cells.begin(), row.cells.end());
+    // Each merge makes Qt rebuild the table's grid; the reader keeps them few
+    // by treating nearly equal cell edges as one.
     for (const rtf::CellInfo& cell : open.cells)
         if (!cell.covered && (cell.rowSpan > 1 || cell.columnSpan > 1))
-            open.merges.push_back({open.row, cell.column, cell.rowSpan, cell.columnSpan});
-    // Merge every cell whose last row is this one.
-    auto due = std::stable_partition(open.merges.begin(), open.merges.end(),
-                                     [&](const PendingMerge& m) { return m.row + m.rowSpan - 1 > open.row; });
-    for (auto it = due; it != open.merges.end(); ++it)
-        open.table->mergeCells(it->row, it->column, it->rowSpan, it->columnSpan);
-    open.merges.erase(due, open.merges.end());
+            open.table->mergeCells(open.row, cell.column, cell.rowSpan, cell.columnSpan);
 }
 
 void RichTextBuilder::OnCellBegin(int index) {
@@ -325,10 +319,7 @@ void RichTextBuilder::OnCellBegin(int index) {
 void RichTextBuilder::OnTableEnd() {
     Flush();
     m_inCoveredCell = false;
-    OpenTable& open = m_tables.back();
-    for (const PendingMerge& m : open.merges)  // spans cut short by the table's end
-        open.table->mergeCells(m.row, m.column, open.table->rows() - m.row, m.columnSpan);
-    QTextTable* table = open.table;
+    QTextTable* table = m_tables.back().table;
     m_tables.pop_back();
     m_cursor = table->lastCursorPosition();
     m_cursor.movePosition(QTextCursor::NextBlock);

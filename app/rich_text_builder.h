@@ -44,14 +44,10 @@ public:
     void OnDocumentEnd() override;
 
 private:
-    struct PendingMerge {
-        int row, column, rowSpan, columnSpan;
-    };
     struct OpenTable {
         QTextTable* table = nullptr;
         int row = -1;
         std::vector<rtf::CellInfo> cells;
-        std::vector<PendingMerge> merges;  // cells spanning rows not inserted yet
     };
 
     void Append(std::u16string_view text, const rtf::CharFormat& format);
