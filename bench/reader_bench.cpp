@@ -10,6 +10,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -181,6 +182,13 @@ void QtSetHtml(benchmark::State& state, const Input& input) {
 
 }  // namespace
 
+// With --benchmark_repetitions=N the fastest run is reported too: on a busy
+// machine it is the steadiest figure.
+benchmark::internal::Benchmark* WithMin(benchmark::internal::Benchmark* b) {
+    return b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->Unit(benchmark::kMillisecond);
+}
+
 int main(int argc, char** argv) {
 #ifdef VELMORA_BENCH_VIEW
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -188,10 +196,8 @@ int main(int argc, char** argv) {
 #endif
     static const std::vector<Input> inputs = Inputs();
     for (const Input& input : inputs) {
-        benchmark::RegisterBenchmark(("BM_ReadRecording/" + input.name).c_str(), ReadRecording, input)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_ReadPlainText/" + input.name).c_str(), ReadPlainText, input)
-            ->Unit(benchmark::kMillisecond);
+        WithMin(benchmark::RegisterBenchmark(("BM_ReadRecording/" + input.name).c_str(), ReadRecording, input));
+        WithMin(benchmark::RegisterBenchmark(("BM_ReadPlainText/" + input.name).c_str(), ReadPlainText, input));
     }
     for (const Input& input : inputs) {
         if (input.name != "striprtf_issue_29_good" && input.name != "striprtf_issue_29_bad") continue;
@@ -201,10 +207,8 @@ int main(int argc, char** argv) {
 #ifdef VELMORA_BENCH_VIEW
     for (const Input& input : inputs) {
         if (!input.storedName.empty() || input.name == "striprtf_issue_29_bad") {
-            benchmark::RegisterBenchmark(("BM_ShowDocument/" + input.name).c_str(), ShowDocument, input)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("BM_QtSetHtml/" + input.name).c_str(), QtSetHtml, input)
-                ->Unit(benchmark::kMillisecond);
+            WithMin(benchmark::RegisterBenchmark(("BM_ShowDocument/" + input.name).c_str(), ShowDocument, input));
+            WithMin(benchmark::RegisterBenchmark(("BM_QtSetHtml/" + input.name).c_str(), QtSetHtml, input));
         }
     }
 #endif

@@ -146,10 +146,17 @@ constexpr std::size_t kSlotCount = 2048;
 constexpr std::uint32_t kSlotMask = kSlotCount - 1;
 static_assert(kSlotCount >= 4 * std::size(kUnsorted));
 
+constexpr auto MakeKeys() {
+    std::array<WordKey, kTable.size()> keys{};
+    for (std::size_t i = 0; i < kTable.size(); ++i) keys[i] = KeyOf(kTable[i].name);
+    return keys;
+}
+constexpr auto kKeys = MakeKeys();
+
 constexpr auto MakeSlots() {
     std::array<std::uint16_t, kSlotCount> slots{};
     for (std::size_t i = 0; i < kTable.size(); ++i) {
-        std::uint32_t slot = KeywordHash(kTable[i].name) & kSlotMask;
+        std::uint32_t slot = kKeys[i].hash & kSlotMask;
         while (slots[slot] != 0) slot = (slot + 1) & kSlotMask;
         slots[slot] = static_cast<std::uint16_t>(i + 1);
     }
@@ -166,17 +173,20 @@ inline int Compare(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-KeywordInfo LookupKeyword(std::string_view name, std::uint32_t hash) {
+KeywordInfo LookupKeyword(std::string_view name, const WordKey& key) {
     // Word files hold millions of control words, most of them unknown to us: a
     // hash probe rejects those at once; the sorted table stays the source.
-    for (std::uint32_t slot = hash & kSlotMask;; slot = (slot + 1) & kSlotMask) {
+    for (std::uint32_t slot = key.hash & kSlotMask;; slot = (slot + 1) & kSlotMask) {
         const std::uint16_t index = kSlots[slot];
         if (index == 0) return {};
+        const WordKey& candidate = kKeys[index - 1];
         const Entry& entry = kTable[index - 1];
-        if (Compare(entry.name, name) == 0) return {entry.keyword, entry.destination};
+        if (candidate.key == key.key && candidate.key2 == key.key2 && entry.name.size() == name.size() &&
+            (name.size() <= 16 || Compare(entry.name.substr(16), name.substr(16)) == 0))
+            return {entry.keyword, entry.destination};
     }
 }
 
-KeywordInfo LookupKeyword(std::string_view name) { return LookupKeyword(name, KeywordHash(name)); }
+KeywordInfo LookupKeyword(std::string_view name) { return LookupKeyword(name, KeyOf(name)); }
 
 }  // namespace velmora::rtf

@@ -45,9 +45,11 @@ struct KeywordInfo {
     bool destination = false;
 };
 
-// The keyword of a control word; `hash` is KeywordHash(name), which the lexer
+struct WordKey;
+
+// The keyword of a control word; `key` is KeyOf(name), which the lexer
 // computes while reading the letters.
-KeywordInfo LookupKeyword(std::string_view name, std::uint32_t hash);
+KeywordInfo LookupKeyword(std::string_view name, const WordKey& key);
 KeywordInfo LookupKeyword(std::string_view name);
 
 }  // namespace velmora::rtf

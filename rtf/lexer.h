@@ -26,6 +26,32 @@ enum class TokenKind : std::uint8_t {
 // is unknown by definition.
 constexpr std::size_t kMaxControlWordLength = 32;
 
+// A control word's first and second eight letters packed into integers (first
+// letter lowest, zero padded): the keyword table compares these instead of
+// strings, and hashes them.
+constexpr std::uint64_t PackLetters(const char* letters, std::size_t count) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < count && i < 8; ++i)
+        key |= std::uint64_t{static_cast<unsigned char>(letters[i])} << (8 * i);
+    return key;
+}
+constexpr std::uint32_t KeywordHash(std::uint64_t key, std::uint64_t key2, std::size_t length) {
+    const std::uint64_t mixed = key * 0x9E3779B97F4A7C15ULL ^ key2 * 0xC2B2AE3D27D4EB4FULL ^ length;
+    return static_cast<std::uint32_t>(mixed >> 32);
+}
+struct WordKey {
+    std::uint64_t key = 0;
+    std::uint64_t key2 = 0;
+    std::uint32_t hash = 0;
+};
+constexpr WordKey KeyOf(std::string_view letters) {
+    WordKey k;
+    k.key = PackLetters(letters.data(), letters.size());
+    if (letters.size() > 8) k.key2 = PackLetters(letters.data() + 8, letters.size() - 8);
+    k.hash = KeywordHash(k.key, k.key2, letters.size());
+    return k;
+}
+
 struct Token {
     TokenKind kind = TokenKind::End;
     std::string_view text;        // ControlWord: its letters; Text: the bytes; ControlSymbol: one char
@@ -33,23 +59,9 @@ struct Token {
     bool hasParameter = false;
     bool overlong = false;        // ControlWord: more than kMaxControlWordLength letters
     std::int16_t hexValue = -1;   // HexByte: 0..255; -1 when the escape held no hex digit
-    std::uint32_t hash = 0;       // ControlWord: KeywordHash of its letters
+    WordKey key;                  // ControlWord: its packed letters and their hash
     std::size_t offset = 0;       // where the token starts in the input
 };
-
-// The hash the keyword table is indexed by: from the length and the first two
-// and last two letters, so that the lexer needs no work per letter for it.
-constexpr std::uint32_t KeywordHash(const char* letters, std::size_t length) {
-    if (length == 0) return 0;
-    const auto at = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(letters[i])); };
-    std::uint32_t hash = static_cast<std::uint32_t>(length);
-    hash = hash * 131u + at(0);
-    hash = hash * 131u + at(length > 1 ? 1 : 0);
-    hash = hash * 131u + at(length - 1);
-    hash = hash * 131u + at(length > 2 ? length - 2 : 0);
-    return hash ^ (hash >> 11);
-}
-constexpr std::uint32_t KeywordHash(std::string_view letters) { return KeywordHash(letters.data(), letters.size()); }
 
 // The first position at or after `from` holding '{', '}' or '\\' (or `size`).
 std::size_t FindSpecialByte(const char* data, std::size_t from, std::size_t size);
@@ -108,6 +120,13 @@ inline std::uint64_t InRange(std::uint64_t w, unsigned char low, unsigned char h
     const std::uint64_t aboveLow = (w + Ones(static_cast<unsigned char>(0x80 - low))) & kHigh;
     const std::uint64_t aboveHigh = (w + Ones(static_cast<unsigned char>(0x7F - high))) & kHigh;
     return ascii & aboveLow & ~aboveHigh;
+}
+
+// High bit set in each byte of `w` that is not an ASCII letter.
+inline std::uint64_t LetterMisses(std::uint64_t w) {
+    const std::uint64_t high = w & kHigh;
+    const std::uint64_t hits = InRange((w & ~kHigh) | Ones(0x20), 'a', 'z');
+    return (~hits & kHigh) | high;
 }
 
 template <bool Letters>
@@ -170,10 +189,30 @@ inline Token Lexer::ReadControl(std::size_t start) {
     }
     const char c = m_data[pos];
     if (detail::IsLetter(c)) {
-        const std::size_t end = pos + 1 + detail::CountRun<true>(m_data + pos + 1, m_size - pos - 1);
+        // Most words have at most seven letters: one load finds the end and
+        // yields the packed key at once.
+        std::size_t length;
+        const std::size_t available = m_size - pos;
+        if (std::endian::native == std::endian::little && available >= 8) {
+            const std::uint64_t word = detail::Load8(m_data + pos);
+            const std::uint64_t misses = detail::LetterMisses(word);
+            if (misses != 0) {
+                length = static_cast<std::size_t>(std::countr_zero(misses)) / 8;
+                token.key.key = word & ((std::uint64_t{1} << (8 * length)) - 1);
+            } else {
+                length = 8 + detail::CountRun<true>(m_data + pos + 8, available - 8);
+                token.key.key = word;
+                token.key.key2 = PackLetters(m_data + pos + 8, length - 8);
+            }
+        } else {
+            length = 1 + detail::CountRun<true>(m_data + pos + 1, available - 1);
+            token.key.key = PackLetters(m_data + pos, length);
+            if (length > 8) token.key.key2 = PackLetters(m_data + pos + 8, length - 8);
+        }
+        token.key.hash = KeywordHash(token.key.key, token.key.key2, length);
+        const std::size_t end = pos + length;
         token.kind = TokenKind::ControlWord;
-        token.text = std::string_view(m_data + pos, end - pos);
-        token.hash = KeywordHash(m_data + pos, end - pos);
+        token.text = std::string_view(m_data + pos, length);
         token.overlong = token.text.size() > kMaxControlWordLength;
         pos = end;
         bool negative = false;

@@ -1130,7 +1130,7 @@ struct RtfReader::Impl {
     }
 
     void OnControlWord(const Token& token, Lexer& lexer) {
-        const KeywordInfo info = token.overlong ? KeywordInfo{} : LookupKeyword(token.text, token.hash);
+        const KeywordInfo info = token.overlong ? KeywordInfo{} : LookupKeyword(token.text, token.key);
         const bool star = starPending;
         starPending = false;
         if (info.keyword != Keyword::Bin) skipUnits = 0;  // a control word ends a \u fallback
@@ -1139,6 +1139,7 @@ struct RtfReader::Impl {
             SkipGroup(lexer);  // an ignorable destination the reader does not know
             return;
         }
+        if (info.keyword == Keyword::Unknown) return;  // ignored with its parameter
         if (info.destination) {
             // Destinations are groups: at the top level the word is ignored rather
             // than swallowing the document; beyond the saved depth there is no
