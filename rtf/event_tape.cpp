@@ -1,16 +1,47 @@
 #include "event_tape.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
 namespace velmora::rtf {
 
 namespace {
 std::uint32_t Size32(std::size_t size) { return static_cast<std::uint32_t>(size); }
+constexpr std::size_t EventTapeCacheSize = 64;
+
+std::size_t CacheSlot(const CharFormat& f) {
+    const std::size_t h = reinterpret_cast<std::uintptr_t>(f.fontName.data()) ^ (static_cast<std::size_t>(f.fontSize) << 3) ^
+                          (f.bold ? 0x11 : 0) ^ (f.italic ? 0x22 : 0) ^ (static_cast<std::size_t>(f.underline) << 5) ^
+                          (static_cast<std::size_t>(f.color.red) << 7) ^ (f.listMarker ? 0x400 : 0);
+    return (h ^ (h >> 7) ^ (h >> 13)) % EventTapeCacheSize;
+}
+
+std::size_t CacheSlot(const ParagraphFormat& p) {
+    const auto h = static_cast<std::size_t>(p.leftIndent) * 31 + static_cast<std::size_t>(p.firstLineIndent) * 7 +
+                   static_cast<std::size_t>(p.spaceAfter) * 3 + static_cast<std::size_t>(p.spaceBefore) +
+                   static_cast<std::size_t>(p.alignment) * 101 + p.tabCount * 13 + static_cast<std::size_t>(p.lineSpacing);
+    return (h ^ (h >> 7)) % EventTapeCacheSize;
+}
+
 }  // namespace
 
 std::uint32_t EventTape::CharFormatIndex(const CharFormat& format) {
-    // Consecutive runs mostly share a format; keeping one copy per change keeps
-    // the tape small without a lookup table.
-    if (m_charFormats.empty() || !(m_charFormats.back() == format)) m_charFormats.push_back(format);
-    return Size32(m_charFormats.size() - 1);
+    if (!m_charFormats.empty() && m_charFormats.back() == format) return Size32(m_charFormats.size() - 1);
+    std::uint32_t& slot = m_charCache[CacheSlot(format)];
+    if (slot != 0 && m_charFormats[slot - 1] == format) return slot - 1;
+    m_charFormats.push_back(format);
+    slot = Size32(m_charFormats.size());
+    return slot - 1;
+}
+
+std::uint32_t EventTape::ParagraphFormatIndex(const ParagraphFormat& format) {
+    if (!m_paragraphFormats.empty() && m_paragraphFormats.back() == format) return Size32(m_paragraphFormats.size() - 1);
+    std::uint32_t& slot = m_paragraphCache[CacheSlot(format)];
+    if (slot != 0 && m_paragraphFormats[slot - 1] == format) return slot - 1;
+    m_paragraphFormats.push_back(format);
+    slot = Size32(m_paragraphFormats.size());
+    return slot - 1;
 }
 
 void EventTape::OnText(std::u16string_view text, const CharFormat& format) {
@@ -26,8 +57,7 @@ void EventTape::OnLineBreak(const CharFormat& format) {
 }
 
 void EventTape::OnParagraphEnd(const ParagraphFormat& format) {
-    if (m_paragraphFormats.empty() || !(m_paragraphFormats.back() == format)) m_paragraphFormats.push_back(format);
-    m_events.push_back({Op::ParagraphEnd, Size32(m_paragraphFormats.size() - 1)});
+    m_events.push_back({Op::ParagraphEnd, ParagraphFormatIndex(format)});
 }
 
 void EventTape::OnPageBreak() { m_events.push_back({Op::PageBreak}); }
@@ -118,6 +148,8 @@ void EventTape::Clear() {
     m_rows.clear();
     m_tables.clear();
     m_edges.clear();
+    std::fill(std::begin(m_charCache), std::end(m_charCache), 0u);
+    std::fill(std::begin(m_paragraphCache), std::end(m_paragraphCache), 0u);
 }
 
 }  // namespace velmora::rtf

@@ -64,6 +64,13 @@ private:
     };
 
     std::uint32_t CharFormatIndex(const CharFormat& format);
+    std::uint32_t ParagraphFormatIndex(const ParagraphFormat& format);
+
+    // Recently stored formats by a cheap hash, so that formats alternating in a
+    // table are stored once rather than once per paragraph.
+    static constexpr std::size_t kFormatCacheSize = 64;  // as EventTapeCacheSize in the .cpp
+    std::uint32_t m_charCache[kFormatCacheSize] = {};       // index + 1; 0: empty
+    std::uint32_t m_paragraphCache[kFormatCacheSize] = {};
 
     std::vector<Event> m_events;
     std::u16string m_text;

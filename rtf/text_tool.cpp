@@ -3,9 +3,9 @@
 #include "plain_text_sink.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
+#include <string_view>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -13,21 +13,29 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string path = argv[1];
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes;
-    if (file) {
-        file.seekg(0, std::ios::end);
-        const std::streamoff size = file.tellg();
-        file.seekg(0, std::ios::beg);
-        if (size > 0) {
-            bytes.resize(static_cast<std::size_t>(size));
-            file.read(bytes.data(), size);
+    // Read into uninitialised memory: zero-filling a buffer first costs as much
+    // as reading a large document.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::unique_ptr<char[]> buffer;
+    std::size_t size = 0;
+    bool ok = file != nullptr;
+    if (ok && std::fseek(file, 0, SEEK_END) == 0) {
+        const long end = std::ftell(file);
+        ok = end >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+        if (ok) {
+            size = static_cast<std::size_t>(end);
+            buffer.reset(new char[size > 0 ? size : 1]);
+            ok = std::fread(buffer.get(), 1, size, file) == size;
         }
+    } else {
+        ok = false;
     }
-    if (!file) {
+    if (file != nullptr) std::fclose(file);
+    if (!ok) {
         std::fprintf(stderr, "Cannot open file %s\n", path.c_str());
         return 1;
     }
+    const std::string_view bytes(buffer.get(), size);
     const std::string text = velmora::rtf::DocumentText(bytes);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
