@@ -872,27 +872,29 @@ struct RtfReader::Impl {
         std::sort(edgeScratch.begin(), edgeScratch.end());
         edgeScratch.erase(std::unique(edgeScratch.begin(), edgeScratch.end()), edgeScratch.end());
         // Word often puts the "same" edge a few twips apart in different rows;
-        // edges closer than a pixel or so are one column boundary, unless a cell
-        // is that narrow itself.
+        // edges closer than a pixel or so are one column boundary, except the
+        // two edges of a cell that narrow itself.
+        std::vector<std::pair<std::int32_t, std::int32_t>> narrowCells;
+        for (const auto& edges : rowEdges)
+            for (std::size_t c = 0; c + 1 < edges.size(); ++c)
+                if (edges[c + 1] - edges[c] <= kEdgeTolerance) narrowCells.emplace_back(edges[c], edges[c + 1]);
         std::vector<std::int32_t> columnEdges;
         std::vector<std::int32_t> clusterOf(edgeScratch.size());
+        std::size_t clusterStart = 0;
         for (std::size_t i = 0; i < edgeScratch.size(); ++i) {
-            if (columnEdges.empty() || edgeScratch[i] - columnEdges.back() > kEdgeTolerance)
+            bool join = !columnEdges.empty() && edgeScratch[i] - columnEdges.back() <= kEdgeTolerance;
+            for (std::size_t k = 0; join && k < narrowCells.size(); ++k)
+                if (narrowCells[k].second == edgeScratch[i] && narrowCells[k].first >= edgeScratch[clusterStart]) join = false;
+            if (!join) {
                 columnEdges.push_back(edgeScratch[i]);
+                clusterStart = i;
+            }
             clusterOf[i] = static_cast<std::int32_t>(columnEdges.size() - 1);
         }
-        bool snapped = columnEdges.size() != edgeScratch.size();
         const auto rawIndex = [&](std::int32_t edge) {
             return static_cast<std::size_t>(std::lower_bound(edgeScratch.begin(), edgeScratch.end(), edge) -
                                             edgeScratch.begin());
         };
-        for (std::size_t r = 0; snapped && r < rowEdges.size(); ++r)
-            for (std::size_t c = 0; snapped && c + 1 < rowEdges[r].size(); ++c)
-                if (clusterOf[rawIndex(rowEdges[r][c])] == clusterOf[rawIndex(rowEdges[r][c + 1])]) snapped = false;
-        if (!snapped) {
-            columnEdges = edgeScratch;
-            for (std::size_t i = 0; i < clusterOf.size(); ++i) clusterOf[i] = static_cast<std::int32_t>(i);
-        }
         const auto columnOf = [&](std::int32_t edge) { return clusterOf[rawIndex(edge)]; };
         const auto columns = static_cast<std::int32_t>(columnEdges.size() - 1);
 

@@ -194,6 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "{\\rtf1\\ansi\\trowd\\cellx6000\\pard\\intbl Wide\\cell\\row\n"
                       "\\trowd\\cellx2000\\cellx6000\\pard\\intbl 1\\cell 2\\cell\\row\\pard\\par}",
                       "Wide\n1\n2\n\n", {"edges=0,2000,6000", "CELL col=0 span=2", "\"Wide\"", "CELL col=0\n", "CELL col=1\n"}},
+        ConstructCase{"NearlyEqualEdgesShareAColumn",
+                      "{\\rtf1\\ansi\\trowd\\cellx3000\\cellx6000\\pard\\intbl a\\cell b\\cell\\row"
+                      "\\trowd\\cellx3007\\cellx6000\\pard\\intbl c\\cell d\\cell\\row"
+                      "\\trowd\\cellx10\\cellx3000\\pard\\intbl e\\cell f\\cell\\row\\pard\\par}",
+                      "a\nb\nc\nd\ne\nf\n\n",
+                      // 3000 and 3007 are one edge; a cell 10 twips wide keeps its own.
+                      {"TABLE level=1 rows=3 edges=0,10,3000,6000\n", "CELL col=0 span=2\n\"c\"", "CELL col=2\n\"d\"", "CELL col=0\n\"e\""}},
         ConstructCase{"VerticalMerge",
                       "{\\rtf1\\ansi\n\\trowd\\clvmgf\\cellx3000\\cellx6000\\pard\\intbl Tall\\cell A\\cell\\row\n"
                       "\\trowd\\clvmrg\\cellx3000\\cellx6000\\pard\\intbl\\cell B\\cell\\row\\pard\\par}",
