@@ -59,11 +59,15 @@ void DocumentView::Clear() {
 
 void DocumentView::Show(QTextDocument* document) {
     // Built off-screen and handed over once: the view lays it out a single time.
-    // The edit deletes its previous document, which it owns.
+    // The edit does not delete a document it was handed, so the previous one
+    // goes here, or every selection would keep its document alive.
+    QTextDocument* previous = m_edit->document();
     QTextOption option = document->defaultTextOption();
     option.setWrapMode(m_edit->document()->defaultTextOption().wrapMode());
     document->setDefaultTextOption(option);
     m_edit->setDocument(document);
+    if (previous && previous != document && previous->parent() == m_edit)
+        delete previous;
     m_edit->setReadOnly(true);
     m_edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -136,6 +137,8 @@ void MainWindowTest::keyboardAndMouseSelectionsShowTheirDocuments()
     QTest::keyClick(list(), Qt::Key_End);
     QVERIFY(readFile(scratch) == storedText("t_41"));
     QVERIFY(m_errors.isEmpty());
+    // Documents shown before are gone, not kept alive by the view.
+    QCOMPARE(view()->findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 void MainWindowTest::failedExtractionShowsOneErrorBoxAndGoesOn()
