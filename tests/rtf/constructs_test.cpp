@@ -42,6 +42,12 @@ TEST_P(Constructs, ShowsWhatTheConstructMeans) {
     }
 }
 
+// A literal with NUL bytes in it, all of it.
+template <std::size_t N>
+std::string Bytes(const char (&literal)[N]) {
+    return std::string(literal, N - 1);
+}
+
 const std::string kPng1x1 =
     "89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489"
         "0000000d49444154789c63f8cfc0f01f00050001ff89993d1d0000000049454e44ae426082";
@@ -68,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConstructCase{"StrayClosingBraces", R"({\rtf1\ansi one}} two})", "one\n"},
         ConstructCase{"MissingClosingBraces", R"({\rtf1\ansi{\b bold {\i both)", "bold both\n",
                       {"\"bold \" [b]", "\"both\" [b i]"}},
-        ConstructCase{"JunkAroundTheDocument", std::string("\xEF\xBB\xBF\r\n\r\n{\\rtf1\\ansi ok}\0more", 29), "ok\n"},
+        ConstructCase{"JunkAroundTheDocument", Bytes("\xEF\xBB\xBF\r\n\r\n{\\rtf1\\ansi ok}\0more"), "ok\n"},
         ConstructCase{"RtfWithoutVersion", R"({\rtf\ansi ok})", "ok\n"},
         ConstructCase{"UnknownDestinations", R"({\rtf1\ansi a{\*\unknownthing secret {\b more} text}b{\unknownthing visible}c})",
                       "abvisiblec\n"},
@@ -282,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                           kPng1x1.substr(0, 40) + "\r\n" + kPng1x1.substr(40) + "5}after\\par}",
                       "after\n", {"PICT png 480x240 70", "\"after\""}},
         ConstructCase{"JpegPictureInBinary",
-                      std::string("{\\rtf1\\ansi{\\pict\\jpegblip\\picwgoal100\\pichgoal100\\bin5 {}\\\0}}x}", 64), "x\n",
+                      Bytes("{\\rtf1\\ansi{\\pict\\jpegblip\\picwgoal100\\pichgoal100\\bin5 {}\\\0}}x}"), "x\n",
                       {"PICT jpeg 100x100 5", "\"x\""}},
         ConstructCase{"ShapePictureOverFallback",
                       "{\\rtf1\\ansi{\\*\\shppict{\\pict\\pngblip\\picwgoal960\\pichgoal480 " + kPng1x1 +
