@@ -8,16 +8,9 @@ namespace velmora::rtf {
 
 namespace {
 
-constexpr bool IsLetter(char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; }
-constexpr bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
-constexpr bool IsSpecial(char c) { return c == '{' || c == '}' || c == '\\'; }
-
-constexpr int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+using detail::IsDigit;
+using detail::IsLetter;
+using detail::IsSpecial;
 
 // Bytes of `word` equal to the byte repeated in `pattern` get their high bit set
 // (exactly, without false positives).
