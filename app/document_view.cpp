@@ -4,6 +4,7 @@
 #include "rich_text_builder.h"
 #include "rtf_reader.h"
 
+#include <QPointer>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -59,15 +60,15 @@ void DocumentView::Clear() {
 
 void DocumentView::Show(QTextDocument* document) {
     // Built off-screen and handed over once: the view lays it out a single time.
-    // The edit does not delete a document it was handed, so the previous one
-    // goes here, or every selection would keep its document alive.
-    QTextDocument* previous = m_edit->document();
+    // The edit deletes only the document it made itself; one we handed it stays
+    // ours to delete, or every selection would keep its document alive. A
+    // guarded pointer tells the two cases apart after the hand-over.
+    const QPointer<QTextDocument> previous = m_edit->document();
     QTextOption option = document->defaultTextOption();
     option.setWrapMode(m_edit->document()->defaultTextOption().wrapMode());
     document->setDefaultTextOption(option);
     m_edit->setDocument(document);
-    if (previous && previous != document && previous->parent() == m_edit)
-        delete previous;
+    if (previous && previous != document && previous->parent() == m_edit) delete previous.data();
     m_edit->setReadOnly(true);
     m_edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }

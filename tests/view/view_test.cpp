@@ -247,10 +247,12 @@ void ViewTest::loadsRtfReadOnly() {
     QVERIFY(edit.textInteractionFlags() & Qt::TextSelectableByMouse);
     QVERIFY(edit.textInteractionFlags() & Qt::TextSelectableByKeyboard);
     QVERIFY(before.isNull());  // the previous document is not leaked
-    // A second load replaces the whole content.
+    // A second load replaces the whole content, and frees the document it replaces.
+    QPointer<QTextDocument> first = edit.document();
     WriteFile(path, "{\\rtf1 second}");
     view.LoadRichTextFile(path.toStdString());
     QCOMPARE(edit.toPlainText(), QStringLiteral("second"));
+    QVERIFY(first.isNull());
 }
 
 void ViewTest::showsOtherBytesAsPlainText() {
