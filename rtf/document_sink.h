@@ -38,7 +38,17 @@ struct CharFormat {
     bool listMarker = false;  // the text is a list item's number or bullet
     Color color;
     Color background;         // highlight or character shading
-    bool operator==(const CharFormat&) const = default;
+
+    bool operator==(const CharFormat& o) const {
+        // Font names are views into the reader's font table: the same font is
+        // the same view, so the text is compared only when the views differ.
+        const bool sameFont = (fontName.data() == o.fontName.data() && fontName.size() == o.fontName.size()) ||
+                              fontName == o.fontName;
+        return fontSize == o.fontSize && bold == o.bold && italic == o.italic && underline == o.underline &&
+               color == o.color && background == o.background && raise == o.raise && vertical == o.vertical &&
+               strike == o.strike && doubleStrike == o.doubleStrike && caps == o.caps && smallCaps == o.smallCaps &&
+               listMarker == o.listMarker && fontFamily == o.fontFamily && sameFont;
+    }
 };
 
 enum class Alignment : std::uint8_t { Left, Center, Right, Justify };
