@@ -25,8 +25,10 @@ void DocumentView::LoadRichTextFile(const std::filesystem::path& path) {
     std::string bytes;
     {
         // Read-only, so that others may read the file meanwhile.
-        std::ifstream file(path, std::ios::binary);
-        if (!file) {
+        std::error_code error;
+        std::ifstream file;
+        if (!std::filesystem::is_directory(path, error)) file.open(path, std::ios::binary);
+        if (!file.is_open()) {
             const std::u8string name = path.u8string();
             throw LibraryError("Cannot open file " + std::string(name.begin(), name.end()));
         }

@@ -3,6 +3,8 @@
 #include "plain_text_sink.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <new>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +17,8 @@ int main(int argc, char** argv) {
     const std::string path = argv[1];
     // Read into uninitialised memory: zero-filling a buffer first costs as much
     // as reading a large document.
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::error_code error;
+    std::FILE* file = std::filesystem::is_directory(path, error) ? nullptr : std::fopen(path.c_str(), "rb");
     std::unique_ptr<char[]> buffer;
     std::size_t size = 0;
     bool ok = file != nullptr;
@@ -24,8 +27,8 @@ int main(int argc, char** argv) {
         ok = end >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
         if (ok) {
             size = static_cast<std::size_t>(end);
-            buffer.reset(new char[size > 0 ? size : 1]);
-            ok = std::fread(buffer.get(), 1, size, file) == size;
+            buffer.reset(new (std::nothrow) char[size > 0 ? size : 1]);
+            ok = buffer != nullptr && std::fread(buffer.get(), 1, size, file) == size;
         }
     } else {
         ok = false;

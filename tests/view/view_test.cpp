@@ -4,6 +4,7 @@
 #include "rich_text_builder.h"
 #include "rtf_reader.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +68,7 @@ private slots:
     void hyperlinks();
     void loadsRtfReadOnly();
     void showsOtherBytesAsPlainText();
+    void reportsAFileThatCannotBeOpened_data();
     void reportsAFileThatCannotBeOpened();
     void clearEmptiesTheView();
 };
@@ -266,9 +268,17 @@ void ViewTest::showsOtherBytesAsPlainText() {
     QVERIFY(edit.isReadOnly());
 }
 
+void ViewTest::reportsAFileThatCannotBeOpened_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing, non-ASCII name") << QStringLiteral("нет.rtf");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+}
+
 void ViewTest::reportsAFileThatCannotBeOpened() {
+    QFETCH(QString, name);
     QTemporaryDir folder;
-    const std::string path = folder.filePath(QStringLiteral("нет.rtf")).toStdString();
+    QDir(folder.path()).mkdir(QStringLiteral("folder"));
+    const std::string path = folder.filePath(name).toStdString();
     QTextEdit edit;
     velmora::DocumentView view(&edit);
     try {
