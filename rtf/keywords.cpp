@@ -164,7 +164,18 @@ constexpr auto MakeSlots() {
 }
 constexpr auto kSlots = MakeSlots();
 
-inline int Compare(std::string_view a, std::string_view b) {
+constexpr bool EveryEntryIndexed() {
+    for (std::size_t i = 0; i < kTable.size(); ++i) {
+        bool found = false;
+        for (std::uint32_t slot = kKeys[i].hash & kSlotMask; kSlots[slot] != 0; slot = (slot + 1) & kSlotMask)
+            if (kSlots[slot] == i + 1) found = true;
+        if (!found) return false;
+    }
+    return true;
+}
+static_assert(EveryEntryIndexed(), "the hash index misses a control word");
+
+constexpr int Compare(std::string_view a, std::string_view b) {
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < n; ++i)
         if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
@@ -187,6 +198,20 @@ KeywordInfo LookupKeyword(std::string_view name, const WordKey& key) {
     }
 }
 
-KeywordInfo LookupKeyword(std::string_view name) { return LookupKeyword(name, KeyOf(name)); }
+KeywordInfo LookupKeyword(std::string_view name) {
+    // Binary search of the sorted table: the reference the hash index must agree with.
+    std::size_t low = 0;
+    std::size_t high = kTable.size();
+    while (low < high) {
+        const std::size_t mid = (low + high) / 2;
+        const int order = Compare(kTable[mid].name, name);
+        if (order == 0) return {kTable[mid].keyword, kTable[mid].destination};
+        if (order < 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return {};
+}
 
 }  // namespace velmora::rtf
