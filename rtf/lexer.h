@@ -152,7 +152,7 @@ inline std::size_t CountRun(const char* p, std::size_t available) {
 }  // namespace detail
 
 // The lexer's hot paths are inline: the reader calls them once per token.
-inline Token Lexer::Next() {
+[[gnu::always_inline]] inline Token Lexer::Next() {
     Token token;
     if (m_pos >= m_size) {
         token.offset = m_size;
@@ -179,7 +179,7 @@ inline Token Lexer::Next() {
     return token;
 }
 
-inline Token Lexer::ReadControl(std::size_t start) {
+[[gnu::always_inline]] inline Token Lexer::ReadControl(std::size_t start) {
     Token token;
     token.offset = start;
     std::size_t pos = start + 1;
