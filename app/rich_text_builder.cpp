@@ -216,12 +216,17 @@ void RichTextBuilder::OnPicture(const rtf::Picture& picture) {
                                  static_cast<int>(picture.data.size()));
     if (image.isNull()) {
         if (width <= 0 || height <= 0) return;
-        // A picture we cannot draw keeps its place as an empty frame.
-        image = QImage(width, height, QImage::Format_RGB32);
+        // A picture we cannot draw keeps its place as an empty frame. The frame is
+        // drawn small and stretched to the picture's size: a metafile of 4000 px
+        // would otherwise cost 64 MB of pixels for a grey box.
+        const double scale = std::min(1.0, 64.0 / std::max(width, height));
+        const int frameWidth = std::max(2, static_cast<int>(width * scale));
+        const int frameHeight = std::max(2, static_cast<int>(height * scale));
+        image = QImage(frameWidth, frameHeight, QImage::Format_RGB32);
         image.fill(QColor(245, 245, 245));
         QPainter painter(&image);
         painter.setPen(QColor(190, 190, 190));
-        painter.drawRect(0, 0, width - 1, height - 1);
+        painter.drawRect(0, 0, frameWidth - 1, frameHeight - 1);
     }
     BeginContent();
     Flush();
