@@ -144,6 +144,10 @@ static_assert(HasNoDuplicates(), "a control word is listed twice");
 // an unknown word mostly ends at its first slot.
 constexpr std::size_t kSlotCount = 2048;
 constexpr std::uint32_t kSlotMask = kSlotCount - 1;
+// The hash's low bits mix only the first letters: the slot comes from higher
+// ones, chosen so that no word needs more than two probes.
+constexpr std::uint32_t kSlotShift = 11;
+constexpr std::uint32_t HomeSlot(std::uint32_t hash) { return (hash >> kSlotShift) & kSlotMask; }
 static_assert(kSlotCount >= 4 * std::size(kUnsorted));
 
 constexpr auto MakeKeys() {
@@ -156,7 +160,7 @@ constexpr auto kKeys = MakeKeys();
 constexpr auto MakeSlots() {
     std::array<std::uint16_t, kSlotCount> slots{};
     for (std::size_t i = 0; i < kTable.size(); ++i) {
-        std::uint32_t slot = kKeys[i].hash & kSlotMask;
+        std::uint32_t slot = HomeSlot(kKeys[i].hash);
         while (slots[slot] != 0) slot = (slot + 1) & kSlotMask;
         slots[slot] = static_cast<std::uint16_t>(i + 1);
     }
@@ -167,13 +171,27 @@ constexpr auto kSlots = MakeSlots();
 constexpr bool EveryEntryIndexed() {
     for (std::size_t i = 0; i < kTable.size(); ++i) {
         bool found = false;
-        for (std::uint32_t slot = kKeys[i].hash & kSlotMask; kSlots[slot] != 0; slot = (slot + 1) & kSlotMask)
+        for (std::uint32_t slot = HomeSlot(kKeys[i].hash); kSlots[slot] != 0; slot = (slot + 1) & kSlotMask)
             if (kSlots[slot] == i + 1) found = true;
         if (!found) return false;
     }
     return true;
 }
 static_assert(EveryEntryIndexed(), "the hash index misses a control word");
+
+// The most slots a known word is probed in: the slot choice keeps lookups short.
+constexpr std::uint32_t MaxProbes() {
+    std::uint32_t longest = 0;
+    for (std::size_t i = 0; i < kTable.size(); ++i) {
+        std::uint32_t probes = 1;
+        for (std::uint32_t slot = HomeSlot(kKeys[i].hash); kSlots[slot] != i + 1; slot = (slot + 1) & kSlotMask)
+            ++probes;
+        longest = probes > longest ? probes : longest;
+    }
+    return longest;
+}
+constexpr std::uint32_t kMaxProbes = MaxProbes();
+static_assert(kMaxProbes <= 2, "the hash index needs a better slot choice");
 
 constexpr int Compare(std::string_view a, std::string_view b) {
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();
@@ -187,7 +205,7 @@ constexpr int Compare(std::string_view a, std::string_view b) {
 KeywordInfo LookupKeyword(std::string_view name, const WordKey& key) {
     // Word files hold millions of control words, most of them unknown to us: a
     // hash probe rejects those at once; the sorted table stays the source.
-    for (std::uint32_t slot = key.hash & kSlotMask;; slot = (slot + 1) & kSlotMask) {
+    for (std::uint32_t slot = HomeSlot(key.hash);; slot = (slot + 1) & kSlotMask) {
         const std::uint16_t index = kSlots[slot];
         if (index == 0) return {};
         const WordKey& candidate = kKeys[index - 1];

@@ -221,15 +221,15 @@ inline std::size_t CountRun(const char* p, std::size_t available) {
             ++pos;
         }
         if (pos < m_size && detail::IsDigit(m_data[pos])) {
-            // Every digit belongs to the word; the value saturates instead of wrapping.
-            const std::size_t digits = detail::CountRun<false>(m_data + pos, m_size - pos);
-            std::uint64_t value = 0;
-            if (digits > 10) {
-                value = std::uint64_t{1} << 40;  // more than fits: saturates
-            } else {
-                for (std::size_t i = 0; i < digits; ++i) value = value * 10 + static_cast<unsigned>(m_data[pos + i] - '0');
-            }
-            pos += digits;
+            // Every digit belongs to the word; the value saturates instead of
+            // wrapping. One pass counts and converts: most parameters are short.
+            const std::size_t first = pos;
+            std::uint64_t value = 0;  // may wrap past ten digits: replaced then
+            do {
+                value = value * 10 + static_cast<unsigned>(m_data[pos] - '0');
+                ++pos;
+            } while (pos < m_size && detail::IsDigit(m_data[pos]));
+            if (pos - first > 10) value = std::uint64_t{1} << 40;  // more than fits: saturates
             constexpr std::uint64_t kMax = std::numeric_limits<std::int32_t>::max();
             if (!negative)
                 token.parameter = static_cast<std::int32_t>(std::min(value, kMax));
