@@ -31,7 +31,14 @@ void AppendUtf16AsUtf8(std::u16string_view text, std::string& out) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
         if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+            // A stretch of ASCII is narrowed in place rather than pushed byte by byte.
+            std::size_t end = i + 1;
+            while (end < text.size() && text[end] < 0x80) ++end;
+            const std::size_t at = out.size();
+            out.resize(at + (end - i));
+            char* to = out.data() + at;
+            for (std::size_t k = i; k < end; ++k) *to++ = static_cast<char>(text[k]);
+            i = end - 1;
             continue;
         }
         if (c == 0x00AD) continue;

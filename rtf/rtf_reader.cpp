@@ -663,7 +663,11 @@ struct RtfReader::Impl {
                 std::size_t end = i + 1;
                 while (end < size && data[end] >= 0x20 && data[end] < 0x80) ++end;
                 AppendToRun(static_cast<char16_t>(b));
-                for (std::size_t k = i + 1; k < end; ++k) run.push_back(static_cast<char16_t>(data[k]));
+                // Widened in place: a push_back per byte checks the capacity each time.
+                const std::size_t at = run.size();
+                run.resize(at + (end - i - 1));
+                char16_t* out = run.data() + at;
+                for (std::size_t k = i + 1; k < end; ++k) *out++ = static_cast<char16_t>(data[k]);
                 i = end;
                 continue;
             }
