@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace velmora::rtf {
 
@@ -47,5 +48,8 @@ private:
 int CodePageOfCharset(int charset);
 
 constexpr int kSymbolCharsetCodePage = -2;
+
+// Appends one Unicode code point to `out` as UTF-8.
+void AppendCodePointAsUtf8(char32_t c, std::string& out);
 
 }  // namespace velmora::rtf

@@ -5,28 +5,6 @@
 
 namespace velmora::rtf {
 
-namespace {
-
-void AppendCodePoint(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-}  // namespace
-
 void AppendUtf16AsUtf8(std::u16string_view text, std::string& out) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
@@ -48,7 +26,7 @@ void AppendUtf16AsUtf8(std::u16string_view text, std::string& out) {
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = 0xFFFD;
         }
-        AppendCodePoint(c, out);
+        AppendCodePointAsUtf8(c, out);
     }
 }
 
@@ -64,7 +42,7 @@ std::string Windows1251ToUtf8(std::string_view bytes) {
             if (b != 0) out.push_back(ch);
             continue;
         }
-        AppendCodePoint(page.Decode(b), out);
+        AppendCodePointAsUtf8(page.Decode(b), out);
     }
     return out;
 }

@@ -151,23 +151,6 @@ bool StartsWithNoCase(std::u16string_view text, std::string_view prefix) {
     return true;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
 
 // The target of a HYPERLINK field instruction: its quoted (or first bare)
 // argument, "#name" for a \l bookmark link; empty when it is no hyperlink.
@@ -209,7 +192,7 @@ std::string HyperlinkTarget(std::u16string_view instruction) {
                 ch = 0x10000 + ((ch - 0xD800) << 10) + (argument[k + 1] - 0xDC00);
                 ++k;
             }
-            AppendUtf8(text, ch);
+            AppendCodePointAsUtf8(ch, text);
         }
         if (nextIsAnchor) {
             anchor = text;
