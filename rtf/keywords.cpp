@@ -191,7 +191,7 @@ constexpr std::uint32_t MaxProbes() {
     return longest;
 }
 constexpr std::uint32_t kMaxProbes = MaxProbes();
-static_assert(kMaxProbes <= 2, "the hash index needs a better slot choice");
+static_assert(kMaxProbes <= 2, "every known word must be in its home slot or the next one");
 
 constexpr int Compare(std::string_view a, std::string_view b) {
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();
@@ -200,20 +200,34 @@ constexpr int Compare(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+// Slot entries with their keys side by side, entry 0 standing for an empty
+// slot: its key has bytes no letter has, so it never matches.
+struct SlotEntry {
+    std::uint64_t key = ~std::uint64_t{0};
+    std::uint64_t key2 = ~std::uint64_t{0};
+    KeywordInfo info;
+};
+constexpr auto MakeSlotEntries() {
+    std::array<SlotEntry, kTable.size() + 1> entries{};
+    for (std::size_t i = 0; i < kTable.size(); ++i)
+        entries[i + 1] = {kKeys[i].key, kKeys[i].key2, {kTable[i].keyword, kTable[i].destination}};
+    return entries;
+}
+constexpr auto kSlotEntries = MakeSlotEntries();
+
 }  // namespace
 
 KeywordInfo LookupKeyword(std::string_view name, const WordKey& key) {
-    // Word files hold millions of control words, most of them unknown to us: a
-    // hash probe rejects those at once; the sorted table stays the source.
-    for (std::uint32_t slot = HomeSlot(key.hash);; slot = (slot + 1) & kSlotMask) {
-        const std::uint16_t index = kSlots[slot];
-        if (index == 0) return {};
-        const WordKey& candidate = kKeys[index - 1];
-        const Entry& entry = kTable[index - 1];
-        if (candidate.key == key.key && candidate.key2 == key.key2 && entry.name.size() == name.size() &&
-            (name.size() <= 16 || Compare(entry.name.substr(16), name.substr(16)) == 0))
-            return {entry.keyword, entry.destination};
-    }
+    // Word files hold millions of control words, most of them unknown to us, in
+    // no predictable order: both slots a known word can be in are compared and
+    // the answer selected without a branch. Sixteen letters are the whole key.
+    if (name.size() > 16) return LookupKeyword(name);
+    const std::uint32_t home = HomeSlot(key.hash);
+    const SlotEntry& first = kSlotEntries[kSlots[home]];
+    const SlotEntry& second = kSlotEntries[kSlots[(home + 1) & kSlotMask]];
+    const bool inFirst = (first.key == key.key) & (first.key2 == key.key2);
+    const bool inSecond = (second.key == key.key) & (second.key2 == key.key2);
+    return inFirst ? first.info : (inSecond ? second.info : KeywordInfo{});
 }
 
 KeywordInfo LookupKeyword(std::string_view name) {

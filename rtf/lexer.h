@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -60,7 +61,6 @@ struct Token {
     bool overlong = false;        // ControlWord: more than kMaxControlWordLength letters
     std::int16_t hexValue = -1;   // HexByte: 0..255; -1 when the escape held no hex digit
     WordKey key;                  // ControlWord: its packed letters and their hash
-    std::size_t offset = 0;       // where the token starts in the input
 };
 
 // The first position at or after `from` holding '{', '}' or '\\' (or `size`).
@@ -86,6 +86,7 @@ public:
 
 private:
     Token ReadControl(std::size_t start);
+    Token ReadControlCarefully(std::size_t start);
 
     const char* m_data;
     std::size_t m_size;
@@ -102,6 +103,13 @@ constexpr int HexDigitValue(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
+
+constexpr auto MakeHexDigits() {
+    std::array<std::int8_t, 256> table{};
+    for (int i = 0; i < 256; ++i) table[i] = static_cast<std::int8_t>(HexDigitValue(static_cast<char>(i)));
+    return table;
+}
+inline constexpr std::array<std::int8_t, 256> kHexDigits = MakeHexDigits();
 
 // How many of the bytes from `p` (at most `available`) are ASCII letters, or
 // digits: eight at a time where eight are readable, so that the end of a word
@@ -151,16 +159,34 @@ inline std::size_t CountRun(const char* p, std::size_t available) {
 }
 }  // namespace detail
 
+namespace detail {
+// High bit set in each byte of `w` that is not an ASCII digit.
+inline std::uint64_t DigitMisses(std::uint64_t w) {
+    const std::uint64_t high = w & kHigh;
+    return (~InRange(w & ~kHigh, '0', '9') & kHigh) | high;
+}
+
+// The value of the first `count` (0..8) ASCII digits of `w`, first digit in the
+// lowest byte: the digits are moved to the top, where the bytes below read as
+// leading zeros, and combined in pairs, fours and eights.
+inline std::uint64_t DigitsValue(std::uint64_t w, std::size_t count) {
+    std::uint64_t v = w - Ones('0');  // exact in the digit bytes: they never borrow
+    const unsigned half = static_cast<unsigned>(4 * (8 - count));
+    v = (v << half) << half;          // two shifts: all 64 places when count is 0
+    v = v * 10 + (v >> 8);
+    v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+         (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
+    return v;
+}
+}  // namespace detail
+
 // The lexer's hot paths are inline: the reader calls them once per token.
 [[gnu::always_inline]] inline Token Lexer::Next() {
     Token token;
-    if (m_pos >= m_size) {
-        token.offset = m_size;
-        return token;
-    }
+    if (m_pos >= m_size) return token;
     const std::size_t start = m_pos;
-    token.offset = start;
     const char c = m_data[m_pos];
+    if (c == '\\') return ReadControl(start);
     if (c == '{') {
         ++m_pos;
         token.kind = TokenKind::GroupOpen;
@@ -171,7 +197,6 @@ inline std::size_t CountRun(const char* p, std::size_t available) {
         token.kind = TokenKind::GroupClose;
         return token;
     }
-    if (c == '\\') return ReadControl(start);
     const std::size_t end = FindSpecialByte(m_data, m_pos, m_size);
     token.kind = TokenKind::Text;
     token.text = std::string_view(m_data + start, end - start);
@@ -180,8 +205,71 @@ inline std::size_t CountRun(const char* p, std::size_t available) {
 }
 
 [[gnu::always_inline]] inline Token Lexer::ReadControl(std::size_t start) {
+    // Far enough from the end that eight-byte loads after a short word and its
+    // digits stay inside the input: no bounds checks per byte.
+    constexpr std::size_t kFastMargin = 32;  // 16 letters, a minus, 9 digits and a space fit
+    if constexpr (std::endian::native == std::endian::little) {
+        if (m_size - start >= kFastMargin) {
+            const char* letters = m_data + start + 1;
+            const std::uint64_t word = detail::Load8(letters);
+            const std::uint64_t misses = detail::LetterMisses(word);
+            if ((misses & 0x80) == 0) {
+                Token token;
+                token.kind = TokenKind::ControlWord;
+                // Byte loops, so that the next token's position does not wait on
+                // word-wide arithmetic: the processor runs ahead on predicted
+                // branches. The key is taken from the letters afterwards.
+                const char* end = letters + 1;
+                while (detail::IsLetter(*end)) {
+                    ++end;
+                    if (end == letters + 16) return ReadControlCarefully(start);  // sixteen letters or more
+                }
+                const auto length = static_cast<std::size_t>(end - letters);
+                if (length <= 8) {
+                    token.key.key = word & (~std::uint64_t{0} >> (64 - 8 * length));
+                } else {
+                    token.key.key = word;
+                    token.key.key2 = detail::Load8(letters + 8) & (~std::uint64_t{0} >> (128 - 8 * length));
+                }
+                token.key.hash = KeywordHash(token.key.key, token.key.key2, length);
+                token.text = std::string_view(letters, length);
+                // A minus belongs to the word only when a digit follows it.
+                const bool negative = end[0] == '-' && detail::IsDigit(end[1]);
+                end += negative;
+                if (detail::IsDigit(*end)) {
+                    const char* first = end;
+                    std::int32_t value = 0;
+                    do {
+                        value = value * 10 + (*end - '0');
+                        ++end;
+                        if (end == first + 9) return ReadControlCarefully(start);  // nine digits or more
+                    } while (detail::IsDigit(*end));
+                    token.parameter = negative ? -value : value;
+                    token.hasParameter = true;
+                }
+                end += *end == ' ';  // the delimiting space
+                m_pos = static_cast<std::size_t>(end - m_data);
+                return token;
+            }
+            if (letters[0] == '\'') {
+                const int high = detail::kHexDigits[static_cast<unsigned char>(letters[1])];
+                const int low = detail::kHexDigits[static_cast<unsigned char>(letters[2])];
+                if ((high | low) >= 0) {
+                    Token token;
+                    token.kind = TokenKind::HexByte;
+                    token.hexValue = static_cast<std::int16_t>(high * 16 + low);
+                    m_pos = start + 4;
+                    return token;
+                }
+            }
+        }
+    }
+    return ReadControlCarefully(start);
+}
+
+// The general reading of a control sequence: any length, up to the very end.
+inline Token Lexer::ReadControlCarefully(std::size_t start) {
     Token token;
-    token.offset = start;
     std::size_t pos = start + 1;
     if (pos >= m_size) {  // a lone backslash at the very end is dropped
         m_pos = m_size;
@@ -189,27 +277,8 @@ inline std::size_t CountRun(const char* p, std::size_t available) {
     }
     const char c = m_data[pos];
     if (detail::IsLetter(c)) {
-        // Most words have at most seven letters: one load finds the end and
-        // yields the packed key at once.
-        std::size_t length;
-        const std::size_t available = m_size - pos;
-        if (std::endian::native == std::endian::little && available >= 8) {
-            const std::uint64_t word = detail::Load8(m_data + pos);
-            const std::uint64_t misses = detail::LetterMisses(word);
-            if (misses != 0) {
-                length = static_cast<std::size_t>(std::countr_zero(misses)) / 8;
-                token.key.key = word & ((std::uint64_t{1} << (8 * length)) - 1);
-            } else {
-                length = 8 + detail::CountRun<true>(m_data + pos + 8, available - 8);
-                token.key.key = word;
-                token.key.key2 = PackLetters(m_data + pos + 8, length - 8);
-            }
-        } else {
-            length = 1 + detail::CountRun<true>(m_data + pos + 1, available - 1);
-            token.key.key = PackLetters(m_data + pos, length);
-            if (length > 8) token.key.key2 = PackLetters(m_data + pos + 8, length - 8);
-        }
-        token.key.hash = KeywordHash(token.key.key, token.key.key2, length);
+        const std::size_t length = 1 + detail::CountRun<true>(m_data + pos + 1, m_size - pos - 1);
+        token.key = KeyOf(std::string_view(m_data + pos, length));
         const std::size_t end = pos + length;
         token.kind = TokenKind::ControlWord;
         token.text = std::string_view(m_data + pos, length);
@@ -222,7 +291,7 @@ inline std::size_t CountRun(const char* p, std::size_t available) {
         }
         if (pos < m_size && detail::IsDigit(m_data[pos])) {
             // Every digit belongs to the word; the value saturates instead of
-            // wrapping. One pass counts and converts: most parameters are short.
+            // wrapping.
             const std::size_t first = pos;
             std::uint64_t value = 0;  // may wrap past ten digits: replaced then
             do {
