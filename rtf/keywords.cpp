@@ -200,17 +200,23 @@ constexpr int Compare(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-// Slot entries with their keys side by side, entry 0 standing for an empty
-// slot: its key has bytes no letter has, so it never matches.
+// The index with each slot's word in place, so that a probe is one load and
+// not two dependent ones: a Word file has a few dozen frequent words, so only
+// their few cache lines stay hot. An empty slot's key has bytes no letter has,
+// so it never matches.
 struct SlotEntry {
     std::uint64_t key = ~std::uint64_t{0};
     std::uint64_t key2 = ~std::uint64_t{0};
     KeywordInfo info;
 };
 constexpr auto MakeSlotEntries() {
-    std::array<SlotEntry, kTable.size() + 1> entries{};
-    for (std::size_t i = 0; i < kTable.size(); ++i)
-        entries[i + 1] = {kKeys[i].key, kKeys[i].key2, {kTable[i].keyword, kTable[i].destination}};
+    std::array<SlotEntry, kSlotCount + 1> entries{};  // one past the end: the second probe of the last slot
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        if (kSlots[slot] == 0) continue;
+        const std::size_t i = kSlots[slot] - 1;
+        entries[slot] = {kKeys[i].key, kKeys[i].key2, {kTable[i].keyword, kTable[i].destination}};
+    }
+    entries[kSlotCount] = entries[0];
     return entries;
 }
 constexpr auto kSlotEntries = MakeSlotEntries();
@@ -223,8 +229,8 @@ KeywordInfo LookupKeyword(std::string_view name, const WordKey& key) {
     // the answer selected without a branch. Sixteen letters are the whole key.
     if (name.size() > 16) return LookupKeyword(name);
     const std::uint32_t home = HomeSlot(key.hash);
-    const SlotEntry& first = kSlotEntries[kSlots[home]];
-    const SlotEntry& second = kSlotEntries[kSlots[(home + 1) & kSlotMask]];
+    const SlotEntry& first = kSlotEntries[home];
+    const SlotEntry& second = kSlotEntries[home + 1];
     const bool inFirst = (first.key == key.key) & (first.key2 == key.key2);
     const bool inSecond = (second.key == key.key) & (second.key2 == key.key2);
     return inFirst ? first.info : (inSecond ? second.info : KeywordInfo{});

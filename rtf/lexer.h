@@ -130,13 +130,6 @@ inline std::uint64_t InRange(std::uint64_t w, unsigned char low, unsigned char h
     return ascii & aboveLow & ~aboveHigh;
 }
 
-// High bit set in each byte of `w` that is not an ASCII letter.
-inline std::uint64_t LetterMisses(std::uint64_t w) {
-    const std::uint64_t high = w & kHigh;
-    const std::uint64_t hits = InRange((w & ~kHigh) | Ones(0x20), 'a', 'z');
-    return (~hits & kHigh) | high;
-}
-
 template <bool Letters>
 inline std::size_t CountRun(const char* p, std::size_t available) {
     std::size_t n = 0;
@@ -156,27 +149,6 @@ inline std::size_t CountRun(const char* p, std::size_t available) {
     }
     while (n < available && (Letters ? IsLetter(p[n]) : IsDigit(p[n]))) ++n;
     return n;
-}
-}  // namespace detail
-
-namespace detail {
-// High bit set in each byte of `w` that is not an ASCII digit.
-inline std::uint64_t DigitMisses(std::uint64_t w) {
-    const std::uint64_t high = w & kHigh;
-    return (~InRange(w & ~kHigh, '0', '9') & kHigh) | high;
-}
-
-// The value of the first `count` (0..8) ASCII digits of `w`, first digit in the
-// lowest byte: the digits are moved to the top, where the bytes below read as
-// leading zeros, and combined in pairs, fours and eights.
-inline std::uint64_t DigitsValue(std::uint64_t w, std::size_t count) {
-    std::uint64_t v = w - Ones('0');  // exact in the digit bytes: they never borrow
-    const unsigned half = static_cast<unsigned>(4 * (8 - count));
-    v = (v << half) << half;          // two shifts: all 64 places when count is 0
-    v = v * 10 + (v >> 8);
-    v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
-         (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
-    return v;
 }
 }  // namespace detail
 
@@ -211,9 +183,8 @@ inline std::uint64_t DigitsValue(std::uint64_t w, std::size_t count) {
     if constexpr (std::endian::native == std::endian::little) {
         if (m_size - start >= kFastMargin) {
             const char* letters = m_data + start + 1;
-            const std::uint64_t word = detail::Load8(letters);
-            const std::uint64_t misses = detail::LetterMisses(word);
-            if ((misses & 0x80) == 0) {
+            if (detail::IsLetter(letters[0])) {
+                const std::uint64_t word = detail::Load8(letters);
                 Token token;
                 token.kind = TokenKind::ControlWord;
                 // Byte loops, so that the next token's position does not wait on

@@ -726,13 +726,14 @@ struct RtfReader::Impl {
         FlushRun();
         pendingLead = -1;
         DocumentSink& target = ParagraphTarget();
-        target.OnParagraphEnd(CurrentParagraphFormat());
+        target.OnParagraphEnd(Top().para);
         paragraphStarted = false;
     }
 
-    ParagraphFormat CurrentParagraphFormat() {
-        const GroupState& s = Top();
-        ParagraphFormat format = s.para;
+    // The paragraph's line spacing follows \sl and \slmult as they come, so
+    // that a paragraph's end hands over the group's format without a copy.
+    static void UpdateLineSpacing(GroupState& s) {
+        ParagraphFormat& format = s.para;
         if (s.rawLineSpacing == 0) {
             format.lineSpacingRule = LineSpacing::Auto;
             format.lineSpacing = 0;
@@ -746,7 +747,6 @@ struct RtfReader::Impl {
             format.lineSpacingRule = LineSpacing::Exactly;
             format.lineSpacing = ClampPositive(-s.rawLineSpacing);
         }
-        return format;
     }
 
     // A page or section break ends the paragraph before it.
@@ -1237,6 +1237,7 @@ struct RtfReader::Impl {
                 s.codePage = style.fontIndex >= 0 ? style.codePage : ansiCodePage;
                 if (s.fontIndex < 0 && defaultFontIndex >= 0) SelectFont(s, defaultFontIndex);
                 s.rawLineSpacing = 0;
+                UpdateLineSpacing(s);
                 charDirty = true;
             }
             break;
@@ -1299,8 +1300,14 @@ struct RtfReader::Impl {
         case Keyword::Fi: s.para.firstLineIndent = ClampLength(p); break;
         case Keyword::Sb: s.para.spaceBefore = ClampPositive(p); break;
         case Keyword::Sa: s.para.spaceAfter = ClampPositive(p); break;
-        case Keyword::Sl: s.rawLineSpacing = ClampLength(p); break;
-        case Keyword::SlMult: s.lineMultiple = on; break;
+        case Keyword::Sl:
+            s.rawLineSpacing = ClampLength(p);
+            UpdateLineSpacing(s);
+            break;
+        case Keyword::SlMult:
+            s.lineMultiple = on;
+            UpdateLineSpacing(s);
+            break;
         case Keyword::Tqr: s.tabAlignment = TabAlignment::Right; break;
         case Keyword::Tqc: s.tabAlignment = TabAlignment::Center; break;
         case Keyword::Tqdec: s.tabAlignment = TabAlignment::Decimal; break;
