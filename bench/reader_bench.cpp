@@ -30,13 +30,16 @@
 
 // ---------------------------------------------------------------- allocation meter
 // Counts the heap bytes in use so that a benchmark can report the peak a read
-// needs, as a multiple of the input's size.
+// needs, as a multiple of the input's size. Only while metering: the timed
+// loops allocate through plain malloc, without the meter's atomic updates.
 namespace {
+bool g_metering = false;
 std::atomic<std::size_t> g_inUse{0};
 std::atomic<std::size_t> g_peak{0};
 
 void* Track(void* p) {
     if (p == nullptr) throw std::bad_alloc();
+    if (!g_metering) return p;
     const std::size_t now = g_inUse.fetch_add(malloc_usable_size(p)) + malloc_usable_size(p);
     std::size_t peak = g_peak.load();
     while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
@@ -44,7 +47,7 @@ void* Track(void* p) {
     return p;
 }
 void Untrack(void* p) {
-    if (p != nullptr) g_inUse.fetch_sub(malloc_usable_size(p));
+    if (p != nullptr && g_metering) g_inUse.fetch_sub(malloc_usable_size(p));
     std::free(p);
 }
 }  // namespace
@@ -102,12 +105,57 @@ void ReadRecording(benchmark::State& state, const Input& input) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.bytes.size()));
     // Peak heap while reading, relative to the input (the tape's own memory included).
-    rtf::EventTape fresh;
-    rtf::RtfReader freshReader;
-    const std::size_t before = g_inUse.load();
-    g_peak.store(before);
-    freshReader.Read(input.bytes, fresh);
-    state.counters["peak_heap_per_input_byte"] = static_cast<double>(g_peak.load() - before) / input.bytes.size();
+    // Metered from zero: blocks freed during the read that were allocated before
+    // it would otherwise make the count wrap.
+    g_inUse.store(0);
+    g_peak.store(0);
+    g_metering = true;
+    {
+        rtf::EventTape fresh;
+        rtf::RtfReader freshReader;
+        freshReader.Read(input.bytes, fresh);
+    }
+    g_metering = false;
+    state.counters["peak_heap_per_input_byte"] = static_cast<double>(g_peak.load()) / input.bytes.size();
+}
+
+// The yardstick the reader's speed is judged by: a bare byte-scan tokenizer
+// (braces, control words with their numbers, text runs) that builds nothing.
+// The machine's speed swings from one minute to the next; the reader's speed
+// as a share of this one, measured in the same run, does not.
+void BareScan(benchmark::State& state, const Input& input) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (auto _ : state) {
+        const char* p = input.bytes.data();
+        const char* const end = p + input.bytes.size();
+        std::size_t tokens = 0;
+        long sum = 0;
+        while (p < end) {
+            const char c = *p;
+            ++tokens;
+            if (c == '{' || c == '}') {
+                ++p;
+            } else if (c == '\\') {
+                ++p;
+                if (p < end && isLetter(*p)) {
+                    while (p < end && isLetter(*p)) ++p;
+                    const bool negative = p < end && *p == '-';
+                    p += negative;
+                    long value = 0;
+                    while (p < end && *p >= '0' && *p <= '9') value = value * 10 + (*p++ - '0');
+                    sum += negative ? -value : value;
+                    if (p < end && *p == ' ') ++p;
+                } else if (p < end) {
+                    ++p;
+                }
+            } else {
+                while (p < end && *p != '{' && *p != '}' && *p != '\\') ++p;
+            }
+        }
+        benchmark::DoNotOptimize(tokens);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.bytes.size()));
 }
 
 void ReadPlainText(benchmark::State& state, const Input& input) {
@@ -196,6 +244,7 @@ int main(int argc, char** argv) {
 #endif
     static const std::vector<Input> inputs = Inputs();
     for (const Input& input : inputs) {
+        WithMin(benchmark::RegisterBenchmark(("BM_BareScan/" + input.name).c_str(), BareScan, input));
         WithMin(benchmark::RegisterBenchmark(("BM_ReadRecording/" + input.name).c_str(), ReadRecording, input));
         WithMin(benchmark::RegisterBenchmark(("BM_ReadPlainText/" + input.name).c_str(), ReadPlainText, input));
     }

@@ -1,8 +1,10 @@
 // libFuzzer target: reads any bytes into a recording sink, replays the
 // recording into a sink that checks the event structure, and aborts on any
-// structural fault (a table row outside a table, a cell past its row, ...).
+// structural fault (a table row outside a table, a cell past its row, ...),
+// and on any token the lexer cuts otherwise than its rules read plainly.
 #include "event_tape.h"
 #include "plain_text_sink.h"
+#include "reference_lexer.h"
 #include "rtf_reader.h"
 
 #include <cstdint>
@@ -117,5 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text;
     PlainTextSink plain(text);
     tape.Replay(plain);
+    // The lexer's fast paths must cut the bytes exactly as its rules read plainly.
+    const std::string bytes(input);
+    if (reference::LexerTokens(bytes) != reference::ReferenceTokens(bytes)) Fault("lexer differs from its rules");
     return 0;
 }

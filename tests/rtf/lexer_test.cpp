@@ -1,9 +1,10 @@
-// The lexer's word-at-a-time paths against a plain byte-by-byte reading of the
+// The lexer's fast paths against a plain byte-by-byte reading of the
 // same rules: any difference in a token (its kind, letters, parameter, key or
 // hex value) is a fault in the fast paths, most likely near the end of the input
 // or at an unusual word or number length.
 #include "keywords.h"
 #include "lexer.h"
+#include "reference_lexer.h"
 
 #include <gtest/gtest.h>
 
@@ -20,122 +21,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Plain {
-    TokenKind kind = TokenKind::End;
-    std::string text;
-    std::int32_t parameter = 0;
-    bool hasParameter = false;
-    bool overlong = false;
-    int hexValue = -1;
-    bool operator==(const Plain&) const = default;
-};
+using reference::Plain;
+using reference::ReferenceTokens;
 
-bool Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool Digit(char c) { return c >= '0' && c <= '9'; }
-bool Special(char c) { return c == '{' || c == '}' || c == '\\'; }
-
-// The rules, one byte at a time.
-std::vector<Plain> ReferenceTokens(const std::string& s) {
-    std::vector<Plain> out;
-    std::size_t i = 0;
-    const std::size_t n = s.size();
-    while (i < n) {
-        Plain t;
-        const char c = s[i];
-        if (c == '{' || c == '}') {
-            t.kind = c == '{' ? TokenKind::GroupOpen : TokenKind::GroupClose;
-            ++i;
-        } else if (c != '\\') {
-            const std::size_t start = i;
-            while (i < n && !Special(s[i])) ++i;
-            t.kind = TokenKind::Text;
-            t.text = s.substr(start, i - start);
-        } else if (i + 1 >= n) {
-            break;  // a lone backslash at the end is dropped
-        } else if (Letter(s[i + 1])) {
-            std::size_t j = i + 1;
-            while (j < n && Letter(s[j])) ++j;
-            t.kind = TokenKind::ControlWord;
-            t.text = s.substr(i + 1, j - i - 1);
-            t.overlong = t.text.size() > kMaxControlWordLength;
-            bool negative = false;
-            if (j + 1 < n && s[j] == '-' && Digit(s[j + 1])) {
-                negative = true;
-                ++j;
-            }
-            if (j < n && Digit(s[j])) {
-                // More than ten digits saturate, whatever their value.
-                const std::size_t first = j;
-                long double value = 0;
-                while (j < n && Digit(s[j])) value = value * 10 + (s[j++] - '0');
-                if (j - first > 10) value = 1e30L;
-                if (negative) value = -value;
-                const long double low = std::numeric_limits<std::int32_t>::min();
-                const long double high = std::numeric_limits<std::int32_t>::max();
-                t.parameter = static_cast<std::int32_t>(value < low ? low : (value > high ? high : value));
-                t.hasParameter = true;
-            }
-            if (j < n && s[j] == ' ') ++j;
-            i = j;
-        } else if (s[i + 1] == '\'') {
-            std::size_t j = i + 2;
-            int value = 0;
-            int digits = 0;
-            for (int k = 0; k < 2 && j < n && !Special(s[j]); ++k, ++j) {
-                const char h = s[j];
-                const int d = Digit(h) ? h - '0' : (h >= 'a' && h <= 'f') ? h - 'a' + 10 : (h >= 'A' && h <= 'F') ? h - 'A' + 10 : -1;
-                if (d >= 0) {
-                    value = value * 16 + d;
-                    ++digits;
-                }
-            }
-            t.kind = TokenKind::HexByte;
-            t.hexValue = digits > 0 ? value : -1;
-            i = j;
-        } else {
-            t.kind = TokenKind::ControlSymbol;
-            const char symbol = s[i + 1];
-            i += 2;
-            if (symbol == '\r' || symbol == '\n') {
-                t.text = "\n";
-                if (symbol == '\r' && i < n && s[i] == '\n') ++i;
-            } else {
-                t.text = std::string(1, symbol);
-            }
-        }
-        out.push_back(t);
-    }
-    return out;
-}
-
+// The lexer's tokens, with a check of each word's key against its letters.
 std::vector<Plain> LexerTokens(const std::string& s) {
-    std::vector<Plain> out;
     Lexer lexer(s);
     while (true) {
         const Token token = lexer.Next();
         if (token.kind == TokenKind::End) break;
-        Plain t;
-        t.kind = token.kind;
-        t.text = std::string(token.text);
-        t.parameter = token.parameter;
-        t.hasParameter = token.hasParameter;
-        t.overlong = token.overlong;
-        t.hexValue = token.hexValue;
-        if (token.kind == TokenKind::ControlWord) {
-            // The key the keyword table is probed with must be that of the letters.
-            const WordKey expected = KeyOf(token.text);
-            EXPECT_EQ(token.key.key, expected.key) << token.text;
-            EXPECT_EQ(token.key.key2, expected.key2) << token.text;
-            EXPECT_EQ(token.key.hash, expected.hash) << token.text;
-            // The hash index and the sorted table agree on every word met.
-            const KeywordInfo fast = LookupKeyword(token.text, token.key);
-            const KeywordInfo reference = LookupKeyword(token.text);
-            EXPECT_EQ(fast.keyword, reference.keyword) << token.text;
-            EXPECT_EQ(fast.destination, reference.destination) << token.text;
-        }
-        out.push_back(t);
+        if (token.kind != TokenKind::ControlWord) continue;
+        // The key the keyword table is probed with must be that of the letters.
+        const WordKey expected = KeyOf(token.text);
+        EXPECT_EQ(token.key.key, expected.key) << token.text;
+        EXPECT_EQ(token.key.key2, expected.key2) << token.text;
+        EXPECT_EQ(token.key.hash, expected.hash) << token.text;
+        // The hash index and the sorted table agree on every word met.
+        const KeywordInfo fast = LookupKeyword(token.text, token.key);
+        const KeywordInfo slow = LookupKeyword(token.text);
+        EXPECT_EQ(fast.keyword, slow.keyword) << token.text;
+        EXPECT_EQ(fast.destination, slow.destination) << token.text;
     }
-    return out;
+    return reference::LexerTokens(s);
 }
 
 // Compares the two readings of `s`, then of every cut of its last 80 bytes: the
