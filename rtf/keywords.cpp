@@ -224,9 +224,11 @@ constexpr auto kSlotEntries = MakeSlotEntries();
 }  // namespace
 
 KeywordInfo LookupKeyword(std::string_view name, const WordKey& key) {
-    // Word files hold millions of control words, most of them unknown to us, in
-    // no predictable order: both slots a known word can be in are compared and
-    // the answer selected without a branch. Sixteen letters are the whole key.
+    // Word files hold millions of control words, most of them unknown to us:
+    // both slots a known word can be in are compared, and the word is in the
+    // first, the second or neither. Sixteen letters are the whole key. (Masks
+    // instead of the comparisons' branches measured slower: Word's repeating
+    // patterns of words are well predicted.)
     if (name.size() > 16) return LookupKeyword(name);
     const std::uint32_t home = HomeSlot(key.hash);
     const SlotEntry& first = kSlotEntries[home];

@@ -179,7 +179,7 @@ inline std::size_t CountRun(const char* p, std::size_t available) {
 [[gnu::always_inline]] inline Token Lexer::ReadControl(std::size_t start) {
     // Far enough from the end that eight-byte loads after a short word and its
     // digits stay inside the input: no bounds checks per byte.
-    constexpr std::size_t kFastMargin = 32;  // 16 letters, a minus, 9 digits and a space fit
+    constexpr std::size_t kFastMargin = 32;  // 12 letters, a minus, 9 digits and a space fit
     if constexpr (std::endian::native == std::endian::little) {
         if (m_size - start >= kFastMargin) {
             const char* letters = m_data + start + 1;
@@ -190,10 +190,24 @@ inline std::size_t CountRun(const char* p, std::size_t available) {
                 // Byte loops, so that the next token's position does not wait on
                 // word-wide arithmetic: the processor runs ahead on predicted
                 // branches. The key is taken from the letters afterwards.
+                // Four letters a round, the margin checked once a round.
                 const char* end = letters + 1;
-                while (detail::IsLetter(*end)) {
-                    ++end;
-                    if (end == letters + 16) return ReadControlCarefully(start);  // sixteen letters or more
+                while (true) {
+                    if (!detail::IsLetter(end[0])) break;
+                    if (!detail::IsLetter(end[1])) {
+                        end += 1;
+                        break;
+                    }
+                    if (!detail::IsLetter(end[2])) {
+                        end += 2;
+                        break;
+                    }
+                    if (!detail::IsLetter(end[3])) {
+                        end += 3;
+                        break;
+                    }
+                    end += 4;
+                    if (end >= letters + 13) return ReadControlCarefully(start);  // thirteen letters or more
                 }
                 const auto length = static_cast<std::size_t>(end - letters);
                 if (length <= 8) {
