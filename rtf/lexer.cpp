@@ -1,8 +1,13 @@
 #include "lexer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velmora::rtf {
 
@@ -28,8 +33,29 @@ std::size_t FindSpecialByte(const char* data, std::size_t from, std::size_t size
     // Most runs between control words are a few bytes: look at those one by one.
     for (const std::size_t stop = std::min(size, from + 8); pos < stop; ++pos)
         if (IsSpecial(data[pos])) return pos;
-    // Eight bytes at a time: skipped destinations are mostly hex digits, so this
-    // runs at memory speed through themes, objects and pictures.
+#if defined(__SSE2__)
+    // Thirty-two bytes a round with SSE2 (every x86-64 has it): skipped
+    // destinations and picture data are mostly hex digits, and pass at memory speed.
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const auto specials = [&](std::size_t at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, close)),
+                                          _mm_cmpeq_epi8(v, backslash));
+        return static_cast<unsigned>(_mm_movemask_epi8(hits));
+    };
+    while (pos + 32 <= size) {
+        const unsigned low = specials(pos);
+        const unsigned high = specials(pos + 16);
+        if ((low | high) != 0) {
+            const std::uint32_t both = low | (high << 16);
+            return pos + static_cast<std::size_t>(std::countr_zero(both));
+        }
+        pos += 32;
+    }
+#endif
+    // Eight bytes at a time elsewhere, and for the tail.
     while (pos + 8 <= size) {
         std::uint64_t word;
         std::memcpy(&word, data + pos, 8);

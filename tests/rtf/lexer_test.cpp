@@ -90,6 +90,22 @@ TEST(Lexer, SymbolsHexAndText) {
         ExpectSameTokens(std::string(text) + "{\\b1 x}", text);
 }
 
+TEST(Lexer, FindsTheFirstSpecialByteAtEveryDistance) {
+    // Runs of hex digits and other bytes (high ones too) of every length around
+    // the word- and block-wide steps, ended by each special byte or by the end.
+    for (std::size_t from : {0u, 1u, 7u}) {
+        for (std::size_t length = 0; length <= 100; ++length) {
+            std::string run(from + length, 'a');
+            for (std::size_t i = 0; i < run.size(); ++i) run[i] = "0f9A \x80\xFF\r"[i % 8];
+            for (const char end : {'{', '}', '\\'}) {
+                const std::string s = run + end + "x{";
+                EXPECT_EQ(FindSpecialByte(s.data(), from, s.size()), run.size()) << length << " " << end;
+            }
+            EXPECT_EQ(FindSpecialByte(run.data(), from, run.size()), run.size()) << length;
+        }
+    }
+}
+
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;

@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora::rtf::reference {
 
 struct Plain {
     TokenKind kind = TokenKind::End;
-    std::string text;
+    std::string_view text;  // into the input read (or a literal)
     std::int32_t parameter = 0;
     bool hasParameter = false;
     bool overlong = false;
@@ -40,14 +41,14 @@ inline std::vector<Plain> ReferenceTokens(const std::string& s) {
             const std::size_t start = i;
             while (i < n && !Special(s[i])) ++i;
             t.kind = TokenKind::Text;
-            t.text = s.substr(start, i - start);
+            t.text = std::string_view(s).substr(start, i - start);
         } else if (i + 1 >= n) {
             break;  // a lone backslash at the end is dropped
         } else if (Letter(s[i + 1])) {
             std::size_t j = i + 1;
             while (j < n && Letter(s[j])) ++j;
             t.kind = TokenKind::ControlWord;
-            t.text = s.substr(i + 1, j - i - 1);
+            t.text = std::string_view(s).substr(i + 1, j - i - 1);
             t.overlong = t.text.size() > kMaxControlWordLength;
             bool negative = false;
             if (j + 1 < n && s[j] == '-' && Digit(s[j + 1])) {
@@ -91,7 +92,7 @@ inline std::vector<Plain> ReferenceTokens(const std::string& s) {
                 t.text = "\n";
                 if (symbol == '\r' && i < n && s[i] == '\n') ++i;
             } else {
-                t.text = std::string(1, symbol);
+                t.text = std::string_view(s).substr(i - 1, 1);
             }
         }
         out.push_back(t);
@@ -108,7 +109,7 @@ inline std::vector<Plain> LexerTokens(const std::string& s) {
         if (token.kind == TokenKind::End) break;
         Plain t;
         t.kind = token.kind;
-        t.text = std::string(token.text);
+        t.text = token.text;
         t.parameter = token.parameter;
         t.hasParameter = token.hasParameter;
         t.overlong = token.overlong;
