@@ -81,6 +81,11 @@ public:
     // are skipped with it; only braces, backslashes and \bin counts are looked at.
     void SkipGroup();
 
+    // The value of a \'hh with two hex digits at the current position (-1 when
+    // there is none), and stepping over it: for runs of escaped bytes.
+    int PeekHexByte() const;
+    void SkipHexByte() { m_pos += 4; }
+
     std::size_t Position() const { return m_pos; }
     bool AtEnd() const { return m_pos >= m_size; }
 
@@ -151,6 +156,13 @@ inline std::size_t CountRun(const char* p, std::size_t available) {
     return n;
 }
 }  // namespace detail
+
+inline int Lexer::PeekHexByte() const {
+    if (m_size - m_pos < 4 || m_data[m_pos] != '\\' || m_data[m_pos + 1] != '\'') return -1;
+    const int high = detail::kHexDigits[static_cast<unsigned char>(m_data[m_pos + 2])];
+    const int low = detail::kHexDigits[static_cast<unsigned char>(m_data[m_pos + 3])];
+    return (high | low) < 0 ? -1 : high * 16 + low;
+}
 
 // The lexer's hot paths are inline: the reader calls them once per token.
 [[gnu::always_inline]] inline Token Lexer::Next() {

@@ -669,7 +669,22 @@ struct RtfReader::Impl {
         }
     }
 
-    void OnHexByte(int value) {
+    void OnHexByte(int value, Lexer& lexer) {
+        if (value >= 0x20 && skipUnits == 0 && pendingLead < 0 && pendingHigh == 0 && !charDirty && !run.empty() &&
+            AcceptsText() && Top().codePage.GetKind() == CodePage::Kind::SingleByte) {
+            // A stretch of escaped bytes in a single-byte code page (how Russian
+            // text is saved) goes straight into the current run, byte after byte,
+            // without a trip through the token loop for each.
+            lastHexWasCrBefore = false;
+            const CodePage page = Top().codePage;
+            while (true) {
+                const char16_t c = page.Decode(static_cast<std::uint8_t>(value));
+                if (c != 0) run.push_back(c);
+                value = lexer.PeekHexByte();
+                if (value < 0x20) return;
+                lexer.SkipHexByte();
+            }
+        }
         if (skipUnits > 0) {
             --skipUnits;
             return;
@@ -1536,7 +1551,7 @@ struct RtfReader::Impl {
                     SkipGroup(lexer);
                     break;
                 }
-                OnHexByte(token.hexValue);
+                OnHexByte(token.hexValue, lexer);
                 break;
             case TokenKind::Text:
                 if (starPending) {

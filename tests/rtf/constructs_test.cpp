@@ -126,6 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {"\"П\"", "\"b\" [b]", "\"cр\"", "P", "\"Да\""}},
         ConstructCase{"SurrogatesAndInvalidUnicode", R"({\rtf1\ansi \u-10179?\u-9047? x \u-10179? y \u70000? z\par})",
                       "\U0001F4A9 x \uFFFD y ? z\n"},
+        // Runs of escaped bytes are taken in one sweep; line ends, tabs, format
+        // changes, \uc fallbacks and broken escapes inside a run still count.
+        ConstructCase{"EscapedByteRuns",
+                      R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8\'e2\'e5\'f2\'0d\'e0\'09\'e1{\b \'e2\'e3}\'e4\uc2\u1044 \'c4\'c4\'e5 \'ff\'zz\'e0\par})",
+                      "Привет\nа\tбвгдДе яа\n", {"\"Привет\"\nP\n\"а\"\nTAB\n\"б\"\n\"вг\" [b]\n\"дДе яа\"\nP"}},
         ConstructCase{"SymbolFont",
                       R"({\rtf1\ansi{\fonttbl{\f0\fcharset0 Arial;}{\f2\fcharset2 Symbol;}}\f2\u-3913\'b7 \'b7\f0  x\par})",
                       "• • x\n"},
