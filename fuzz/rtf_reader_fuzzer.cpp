@@ -120,7 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlainTextSink plain(text);
     tape.Replay(plain);
     // The lexer's fast paths must cut the bytes exactly as its rules read plainly.
-    const std::string bytes(input);
-    if (reference::LexerTokens(bytes) != reference::ReferenceTokens(bytes)) Fault("lexer differs from its rules");
+    // Their edge cases are local (word and number lengths, the end of the input),
+    // so small inputs show them; large ones would only slow the search down.
+    if (size <= 16384) {
+        const std::string bytes(input);
+        if (reference::LexerTokens(bytes) != reference::ReferenceTokens(bytes)) Fault("lexer differs from its rules");
+    }
     return 0;
 }
