@@ -144,10 +144,7 @@ static_assert(HasNoDuplicates(), "a control word is listed twice");
 // an unknown word mostly ends at its first slot.
 constexpr std::size_t kSlotCount = 2048;
 constexpr std::uint32_t kSlotMask = kSlotCount - 1;
-// The hash's low bits mix only the first letters: the slot comes from higher
-// ones, chosen so that no word needs more than two probes.
-constexpr std::uint32_t kSlotShift = 11;
-constexpr std::uint32_t HomeSlot(std::uint32_t hash) { return (hash >> kSlotShift) & kSlotMask; }
+constexpr std::uint32_t HomeSlot(std::uint32_t hash) { return hash & kSlotMask; }
 static_assert(kSlotCount >= 4 * std::size(kUnsorted));
 
 constexpr auto MakeKeys() {

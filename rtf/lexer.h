@@ -36,9 +36,12 @@ constexpr std::uint64_t PackLetters(const char* letters, std::size_t count) {
         key |= std::uint64_t{static_cast<unsigned char>(letters[i])} << (8 * i);
     return key;
 }
-constexpr std::uint32_t KeywordHash(std::uint64_t key, std::uint64_t key2, std::size_t length) {
-    const std::uint64_t mixed = key * 0x9E3779B97F4A7C15ULL ^ key2 * 0xC2B2AE3D27D4EB4FULL ^ length;
-    return static_cast<std::uint32_t>(mixed >> 32);
+// The keyword table's slot (eleven bits) for a word's packed letters: the top
+// bits of a multiplicative hash, the best mixed ones. The first multiplier was
+// picked so that every known word lies in its slot or the next (the keyword
+// table checks this when it is compiled).
+constexpr std::uint32_t KeywordHash(std::uint64_t key, std::uint64_t key2) {
+    return static_cast<std::uint32_t>((key * 0x0C5C7FD0A6A3A451ULL ^ key2 * 0xC2B2AE3D27D4EB4FULL) >> 53);
 }
 struct WordKey {
     std::uint64_t key = 0;
@@ -49,7 +52,7 @@ constexpr WordKey KeyOf(std::string_view letters) {
     WordKey k;
     k.key = PackLetters(letters.data(), letters.size());
     if (letters.size() > 8) k.key2 = PackLetters(letters.data() + 8, letters.size() - 8);
-    k.hash = KeywordHash(k.key, k.key2, letters.size());
+    k.hash = KeywordHash(k.key, k.key2);
     return k;
 }
 
@@ -228,7 +231,7 @@ inline int Lexer::PeekHexByte() const {
                     token.key.key = word;
                     token.key.key2 = detail::Load8(letters + 8) & (~std::uint64_t{0} >> (128 - 8 * length));
                 }
-                token.key.hash = KeywordHash(token.key.key, token.key.key2, length);
+                token.key.hash = KeywordHash(token.key.key, token.key.key2);
                 token.text = std::string_view(letters, length);
                 // A minus belongs to the word only when a digit follows it.
                 const bool negative = end[0] == '-' && detail::IsDigit(end[1]);
