@@ -349,32 +349,34 @@ struct RtfReader::Impl {
             return true;
         }
         if (stack.size() <= 1) return false;
-        const GroupState popped = std::move(stack.back());
+        // Only what the group's end acts on is read, not a copy of the whole
+        // state per closing brace; a style entry, the one end that needs all
+        // of it, is stored before the pop.
+        const GroupState& closing = stack.back();
+        const Destination destination = closing.destination;
+        const bool ownsLink = closing.ownsLink;
+        const bool hidden = closing.Hidden();
+        if (!skipped && destination == Destination::StyleEntry && stack[stack.size() - 2].destination == Destination::StyleSheet) {
+            Style style{closing.chr, closing.para, closing.fontIndex, closing.codePage};
+            style.chr.listMarker = false;
+            styles[closing.styleNumber] = style;
+        }
         stack.pop_back();
         GroupState& top = stack.back();
         charDirty = true;
         if (skipped) return true;
-        switch (popped.destination) {
+        switch (destination) {
         case Destination::FontTable:
             CommitFontEntry();
             if (top.destination != Destination::FontTable) ApplyDefaultFont();
             break;
-        case Destination::ColorTable:
-            break;
-        case Destination::StyleEntry:
-            if (top.destination == Destination::StyleSheet) {
-                Style style{popped.chr, popped.para, popped.fontIndex, popped.codePage};
-                style.chr.listMarker = false;
-                styles[popped.styleNumber] = style;
-            }
-            break;
         case Destination::Picture:
-            if (top.destination != Destination::Picture && !popped.Hidden()) EmitPicture();
+            if (top.destination != Destination::Picture && !hidden) EmitPicture();
             break;
         default:
             break;
         }
-        if (popped.ownsLink) {
+        if (ownsLink) {
             FlushRun();
             ParagraphTarget().OnLinkEnd();
         }
