@@ -268,7 +268,8 @@ inline int Lexer::PeekHexByte() const {
 }
 
 // The general reading of a control sequence: any length, up to the very end.
-inline Token Lexer::ReadControlCarefully(std::size_t start) {
+// Out of line: rare, and kept out of the token loop the reader inlines.
+[[gnu::noinline]] inline Token Lexer::ReadControlCarefully(std::size_t start) {
     Token token;
     std::size_t pos = start + 1;
     if (pos >= m_size) {  // a lone backslash at the very end is dropped

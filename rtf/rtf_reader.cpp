@@ -1065,7 +1065,7 @@ struct RtfReader::Impl {
 
     // ------------------------------------------------------------ control words
 
-    void OnDestination(Keyword keyword, Lexer& lexer) {
+    [[gnu::noinline]] void OnDestination(Keyword keyword, Lexer& lexer) {
         GroupState& s = Top();
         switch (keyword) {
         case Keyword::FontTable:
