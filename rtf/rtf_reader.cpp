@@ -1145,9 +1145,7 @@ struct RtfReader::Impl {
             SkipGroup(lexer);  // an ignorable destination the reader does not know
             return;
         }
-        // Unknown words (most words of a Word file) go through OnWord's default,
-        // one indirect jump, rather than a branch of their own that the mix of
-        // known and unknown words would keep mispredicting.
+        if (info.keyword == Keyword::Unknown) return;  // ignored with its parameter
         if (info.destination) {
             // Destinations are groups: at the top level the word is ignored rather
             // than swallowing the document; beyond the saved depth there is no
