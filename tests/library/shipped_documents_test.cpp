@@ -1,9 +1,9 @@
 // House rules every shipped template keeps, whoever edited it last.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 namespace {
@@ -49,11 +49,15 @@ TEST(ShippedDocuments, KeepTheHouseHeaderPageSizeAndCyrillicFonts)
         const std::string fonts = fontTable(rtf);
         ASSERT_FALSE(fonts.empty()) << "no font table";
         // Every font entry starts with \fN and must declare the Cyrillic charset.
-        static const std::regex entry(R"(\\f\d+[^;]*;)");
         int entries = 0;
-        for (std::sregex_iterator it(fonts.begin(), fonts.end(), entry), end; it != end; ++it) {
+        for (std::size_t at = fonts.find("\\f"); at != std::string::npos; at = fonts.find("\\f", at + 2)) {
+            if (at + 2 >= fonts.size() || !std::isdigit(static_cast<unsigned char>(fonts[at + 2]))) continue;
+            const std::size_t end = fonts.find(';', at);
+            const std::string entry = fonts.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at);
             ++entries;
-            EXPECT_NE(it->str().find("\\fcharset204"), std::string::npos) << it->str();
+            EXPECT_NE(entry.find("\\fcharset204"), std::string::npos) << entry;
+            if (end == std::string::npos) break;
+            at = end - 1;  // the next search starts right after the ";"
         }
         EXPECT_GT(entries, 0);
     }
