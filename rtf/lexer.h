@@ -192,9 +192,10 @@ inline int Lexer::PeekHexByte() const {
 }
 
 [[gnu::always_inline]] inline Token Lexer::ReadControl(std::size_t start) {
-    // Far enough from the end that eight-byte loads after a short word and its
-    // digits stay inside the input: no bounds checks per byte.
-    constexpr std::size_t kFastMargin = 32;  // 12 letters, a minus, 9 digits and a space fit
+    // Far enough from the end that the letters' eight-byte loads and the reads of
+    // up to 12 letters, a minus, 9 digits and a space stay inside the input: no
+    // bounds check per byte.
+    constexpr std::size_t kFastMargin = 32;
     if constexpr (std::endian::native == std::endian::little) {
         if (m_size - start >= kFastMargin) {
             const char* letters = m_data + start + 1;
@@ -204,8 +205,8 @@ inline int Lexer::PeekHexByte() const {
                 token.kind = TokenKind::ControlWord;
                 // Byte loops, so that the next token's position does not wait on
                 // word-wide arithmetic: the processor runs ahead on predicted
-                // branches. The key is taken from the letters afterwards.
-                // Four letters a round, the margin checked once a round.
+                // branches. Four letters a round, the length limit checked once a
+                // round; the key is taken from the letters afterwards.
                 const char* end = letters + 1;
                 while (true) {
                     if (!detail::IsLetter(end[0])) break;
