@@ -252,16 +252,12 @@ inline int Lexer::PeekHexByte() const {
                 m_pos = static_cast<std::size_t>(end - m_data);
                 return token;
             }
-            if (letters[0] == '\'') {
-                const int high = detail::kHexDigits[static_cast<unsigned char>(letters[1])];
-                const int low = detail::kHexDigits[static_cast<unsigned char>(letters[2])];
-                if ((high | low) >= 0) {
-                    Token token;
-                    token.kind = TokenKind::HexByte;
-                    token.hexValue = static_cast<std::int16_t>(high * 16 + low);
-                    m_pos = start + 4;
-                    return token;
-                }
+            if (const int value = PeekHexByte(); value >= 0) {
+                Token token;
+                token.kind = TokenKind::HexByte;
+                token.hexValue = static_cast<std::int16_t>(value);
+                SkipHexByte();
+                return token;
             }
         }
     }

@@ -127,20 +127,6 @@ struct PictureState {
     std::vector<std::byte>* data = nullptr;
 };
 
-constexpr std::int8_t HexValue(unsigned char c) {
-    if (c >= '0' && c <= '9') return static_cast<std::int8_t>(c - '0');
-    if (c >= 'a' && c <= 'f') return static_cast<std::int8_t>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F') return static_cast<std::int8_t>(c - 'A' + 10);
-    return -1;
-}
-
-constexpr auto MakeHexTable() {
-    std::array<std::int8_t, 256> table{};
-    for (int i = 0; i < 256; ++i) table[i] = HexValue(static_cast<unsigned char>(i));
-    return table;
-}
-constexpr auto kHexTable = MakeHexTable();
-
 bool StartsWithNoCase(std::u16string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i) {
@@ -1026,7 +1012,7 @@ struct RtfReader::Impl {
         std::vector<std::byte>& out = *picture.data;
         int nibble = picture.pendingNibble;
         for (const char ch : bytes) {
-            const std::int8_t v = kHexTable[static_cast<unsigned char>(ch)];
+            const std::int8_t v = detail::kHexDigits[static_cast<unsigned char>(ch)];
             if (v < 0) continue;  // spaces and line breaks between digits
             if (nibble < 0) {
                 nibble = v;
