@@ -342,7 +342,8 @@ struct RtfReader::Impl {
         const Destination destination = closing.destination;
         const bool ownsLink = closing.ownsLink;
         const bool hidden = closing.Hidden();
-        if (!skipped && destination == Destination::StyleEntry && stack[stack.size() - 2].destination == Destination::StyleSheet) {
+        if (!skipped && destination == Destination::StyleEntry &&
+            stack[stack.size() - 2].destination == Destination::StyleSheet) {
             Style style{closing.chr, closing.para, closing.fontIndex, closing.codePage};
             style.chr.listMarker = false;
             styles[closing.styleNumber] = style;
