@@ -119,44 +119,11 @@ constexpr auto MakeHexDigits() {
 }
 inline constexpr std::array<std::int8_t, 256> kHexDigits = MakeHexDigits();
 
-// How many of the bytes from `p` (at most `available`) are ASCII letters, or
-// digits: eight at a time where eight are readable, so that the end of a word
-// costs no mispredicted branch per letter.
+// Eight bytes as one integer, first byte lowest on little-endian machines.
 inline std::uint64_t Load8(const char* p) {
     std::uint64_t word;
     std::memcpy(&word, p, 8);
     return word;
-}
-constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-constexpr std::uint64_t Ones(unsigned char b) { return 0x0101010101010101ULL * b; }
-
-// High bit of each byte set where the byte is in [low, high] (ASCII bytes only).
-inline std::uint64_t InRange(std::uint64_t w, unsigned char low, unsigned char high) {
-    const std::uint64_t ascii = ~w & kHigh;
-    const std::uint64_t aboveLow = (w + Ones(static_cast<unsigned char>(0x80 - low))) & kHigh;
-    const std::uint64_t aboveHigh = (w + Ones(static_cast<unsigned char>(0x7F - high))) & kHigh;
-    return ascii & aboveLow & ~aboveHigh;
-}
-
-template <bool Letters>
-inline std::size_t CountRun(const char* p, std::size_t available) {
-    std::size_t n = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        while (n + 8 <= available) {
-            std::uint64_t w = Load8(p + n);
-            // Clear bit 7 first so that the additions cannot carry between bytes;
-            // bytes with it set are rejected through `ascii` in InRange.
-            const std::uint64_t high = w & kHigh;
-            w &= ~kHigh;
-            const std::uint64_t hits = Letters ? InRange(w | Ones(0x20), 'a', 'z') : InRange(w, '0', '9');
-            const std::uint64_t misses = ~hits & kHigh;
-            const std::uint64_t bad = misses | high;
-            if (bad != 0) return n + static_cast<std::size_t>(std::countr_zero(bad)) / 8;
-            n += 8;
-        }
-    }
-    while (n < available && (Letters ? IsLetter(p[n]) : IsDigit(p[n]))) ++n;
-    return n;
 }
 }  // namespace detail
 
@@ -275,7 +242,8 @@ inline int Lexer::PeekHexByte() const {
     }
     const char c = m_data[pos];
     if (detail::IsLetter(c)) {
-        const std::size_t length = 1 + detail::CountRun<true>(m_data + pos + 1, m_size - pos - 1);
+        std::size_t length = 1;
+        while (pos + length < m_size && detail::IsLetter(m_data[pos + length])) ++length;
         token.key = KeyOf(std::string_view(m_data + pos, length));
         const std::size_t end = pos + length;
         token.kind = TokenKind::ControlWord;
