@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -15,8 +17,12 @@ struct Color {
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
     bool isSet = false;  // false: the "auto" colour (the view's default)
-    bool operator==(const Color&) const = default;
+    // One four-byte comparison: formats are compared once per paragraph and run.
+    bool operator==(const Color& o) const {
+        return std::bit_cast<std::uint32_t>(*this) == std::bit_cast<std::uint32_t>(o);
+    }
 };
+static_assert(sizeof(Color) == 4);
 
 enum class FontFamily : std::uint8_t { Unknown, Roman, Swiss, Modern, Script, Decorative, Technical };
 enum class Underline : std::uint8_t { None, Single, Double, Dotted, Dashed, Wave, Thick, Words };
@@ -69,8 +75,14 @@ struct BorderLine {
     std::int16_t width = 0;    // twips
     std::int16_t spacing = 0;  // twips between the line and the text
     Color color;
-    bool operator==(const BorderLine&) const = default;
+    // The style, then width, spacing and colour as one block: they follow one
+    // another without padding (checked below).
+    bool operator==(const BorderLine& o) const {
+        return style == o.style && std::memcmp(&width, &o.width, 2 * sizeof(std::int16_t) + sizeof(Color)) == 0;
+    }
 };
+static_assert(offsetof(BorderLine, spacing) == offsetof(BorderLine, width) + 2 &&
+              offsetof(BorderLine, color) == offsetof(BorderLine, width) + 4);
 
 constexpr std::size_t kMaxTabStops = 32;
 
@@ -93,19 +105,20 @@ struct ParagraphFormat {
     std::span<const TabStop> TabStops() const { return {tabs.data(), tabCount}; }
     // Only the tab stops in use count.
     bool operator==(const ParagraphFormat& other) const {
-        if (alignment != other.alignment || lineSpacingRule != other.lineSpacingRule ||
-            pageBreakBefore != other.pageBreakBefore || tabCount != other.tabCount ||
-            leftIndent != other.leftIndent || rightIndent != other.rightIndent ||
-            firstLineIndent != other.firstLineIndent || spaceBefore != other.spaceBefore ||
-            spaceAfter != other.spaceAfter || lineSpacing != other.lineSpacing || !(background == other.background) ||
-            !(borderTop == other.borderTop) || !(borderBottom == other.borderBottom) ||
-            !(borderLeft == other.borderLeft) || !(borderRight == other.borderRight))
+        // Everything before the borders is one block without padding (checked
+        // below): one comparison instead of ten.
+        if (std::memcmp(this, &other, kHeadSize) != 0 || !(borderTop == other.borderTop) ||
+            !(borderBottom == other.borderBottom) || !(borderLeft == other.borderLeft) ||
+            !(borderRight == other.borderRight))
             return false;
         for (std::size_t i = 0; i < tabCount; ++i)
             if (!(tabs[i] == other.tabs[i])) return false;
         return true;
     }
+    static constexpr std::size_t kHeadSize = 4 * sizeof(std::uint8_t) + 6 * sizeof(std::int32_t) + sizeof(Color);
 };
+static_assert(offsetof(ParagraphFormat, background) + sizeof(Color) == ParagraphFormat::kHeadSize &&
+              offsetof(ParagraphFormat, borderTop) == ParagraphFormat::kHeadSize);
 
 enum class VerticalAlignment : std::uint8_t { Top, Center, Bottom };
 

@@ -222,6 +222,10 @@ struct RtfReader::Impl {
     std::int32_t defaultFontIndex = -1;
     std::deque<FontInfo> fonts;  // a deque: names are viewed by formats, so entries never move
     std::unordered_map<std::int32_t, std::int32_t> fontByNumber;
+    // The same for the usual small numbers, without hashing: \f comes with
+    // nearly every run of text.
+    static constexpr std::int32_t kSmallFontNumbers = 1024;
+    std::vector<std::int32_t> smallFontIndex = std::vector<std::int32_t>(kSmallFontNumbers, -1);
     std::vector<Color> colors;
     std::unordered_map<std::int32_t, Style> styles;
 
@@ -279,6 +283,7 @@ struct RtfReader::Impl {
         defaultFontIndex = -1;
         fonts.clear();
         fontByNumber.clear();
+        std::fill(smallFontIndex.begin(), smallFontIndex.end(), -1);
         colors.clear();
         styles.clear();
         fontEntryOpen = false;
@@ -398,8 +403,7 @@ struct RtfReader::Impl {
     }
 
     void ApplyDefaultFont() {
-        const auto found = fontByNumber.find(defaultFontNumber);
-        defaultFontIndex = found == fontByNumber.end() ? -1 : found->second;
+        defaultFontIndex = FontIndexOf(defaultFontNumber);
         if (defaultFontIndex < 0) return;
         // Text outside any \f uses the default font, also in the groups already open.
         for (GroupState& s : stack)
@@ -449,7 +453,17 @@ struct RtfReader::Impl {
         // A repeated number keeps its first entry.
         if (fontByNumber.count(fontEntryNumber) != 0) return;
         fonts.push_back(std::move(font));
-        fontByNumber.emplace(fontEntryNumber, static_cast<std::int32_t>(fonts.size() - 1));
+        const auto index = static_cast<std::int32_t>(fonts.size() - 1);
+        fontByNumber.emplace(fontEntryNumber, index);
+        if (fontEntryNumber >= 0 && fontEntryNumber < kSmallFontNumbers)
+            smallFontIndex[static_cast<std::size_t>(fontEntryNumber)] = index;
+    }
+
+    // The font table index of font number `number`, -1 when it is not defined.
+    std::int32_t FontIndexOf(std::int32_t number) const {
+        if (number >= 0 && number < kSmallFontNumbers) return smallFontIndex[static_cast<std::size_t>(number)];
+        const auto found = fontByNumber.find(number);
+        return found == fontByNumber.end() ? -1 : found->second;
     }
 
     Color ColorAt(std::int32_t index) const {
@@ -783,8 +797,11 @@ struct RtfReader::Impl {
     }
 
     RowDef& CurrentRowDef() {
-        const int level = Top().ParagraphLevel();
-        std::size_t index = static_cast<std::size_t>(std::max(level, 1));
+        // The row properties of the paragraph's table level (1 outside tables),
+        // no deeper than the tables open.
+        const std::int16_t itap = Top().itap;
+        if (itap <= 1) return rowDefs[1];
+        std::size_t index = static_cast<std::size_t>(itap);
         if (!tables.empty()) index = std::min(index, tables.size());
         return rowDefs[std::min(index, kMaxTableDepth)];
     }
@@ -961,28 +978,23 @@ struct RtfReader::Impl {
     }
 
     BorderLine* BorderFor(BorderTarget target) {
-        GroupState& s = Top();
         switch (target) {
         case BorderTarget::None:
         case BorderTarget::ParaBox: return nullptr;
-        case BorderTarget::ParaTop: return &s.para.borderTop;
-        case BorderTarget::ParaBottom: return &s.para.borderBottom;
-        case BorderTarget::ParaLeft: return &s.para.borderLeft;
-        case BorderTarget::ParaRight: return &s.para.borderRight;
-        default: break;
+        case BorderTarget::ParaTop: return &Top().para.borderTop;
+        case BorderTarget::ParaBottom: return &Top().para.borderBottom;
+        case BorderTarget::ParaLeft: return &Top().para.borderLeft;
+        case BorderTarget::ParaRight: return &Top().para.borderRight;
+        case BorderTarget::CellTop: return &CurrentRowDef().pending.top;
+        case BorderTarget::CellLeft: return &CurrentRowDef().pending.left;
+        case BorderTarget::CellBottom: return &CurrentRowDef().pending.bottom;
+        case BorderTarget::CellRight: return &CurrentRowDef().pending.right_;
+        case BorderTarget::RowTop: return &CurrentRowDef().top;
+        case BorderTarget::RowLeft: return &CurrentRowDef().left_;
+        case BorderTarget::RowBottom: return &CurrentRowDef().bottom;
+        case BorderTarget::RowRight: return &CurrentRowDef().right;
         }
-        RowDef& def = CurrentRowDef();
-        switch (target) {
-        case BorderTarget::CellTop: return &def.pending.top;
-        case BorderTarget::CellLeft: return &def.pending.left;
-        case BorderTarget::CellBottom: return &def.pending.bottom;
-        case BorderTarget::CellRight: return &def.pending.right_;
-        case BorderTarget::RowTop: return &def.top;
-        case BorderTarget::RowLeft: return &def.left_;
-        case BorderTarget::RowBottom: return &def.bottom;
-        case BorderTarget::RowRight: return &def.right;
-        default: return nullptr;
-        }
+        return nullptr;
     }
 
     template <typename Change>
@@ -1190,10 +1202,9 @@ struct RtfReader::Impl {
             if (s.destination == Destination::FontTable) {
                 BeginFontEntry(p);
             } else if (has) {
-                const auto found = fontByNumber.find(p);
                 // An undefined font leaves the current one in force.
-                if (found != fontByNumber.end()) {
-                    SelectFont(s, found->second);
+                if (const std::int32_t index = FontIndexOf(p); index >= 0) {
+                    SelectFont(s, index);
                     charDirty = true;
                 }
             }
