@@ -48,14 +48,16 @@ struct CharFormat {
     bool operator==(const CharFormat& o) const {
         // Font names are views into the reader's font table: the same font is
         // the same view, so the text is compared only when the views differ.
+        // From the size to the background the fields follow one another without
+        // padding (checked below) and are compared as one block.
         const bool sameFont = (fontName.data() == o.fontName.data() && fontName.size() == o.fontName.size()) ||
                               fontName == o.fontName;
-        return fontSize == o.fontSize && bold == o.bold && italic == o.italic && underline == o.underline &&
-               color == o.color && background == o.background && raise == o.raise && vertical == o.vertical &&
-               strike == o.strike && doubleStrike == o.doubleStrike && caps == o.caps && smallCaps == o.smallCaps &&
-               listMarker == o.listMarker && fontFamily == o.fontFamily && sameFont;
+        return std::memcmp(&fontSize, &o.fontSize, kBlockSize) == 0 && fontFamily == o.fontFamily && sameFont;
     }
+    static constexpr std::size_t kBlockSize = 2 * sizeof(std::int32_t) + 2 + 7 * sizeof(bool) + 2 * sizeof(Color);
 };
+static_assert(offsetof(CharFormat, background) + sizeof(Color) - offsetof(CharFormat, fontSize) ==
+              CharFormat::kBlockSize);
 
 enum class Alignment : std::uint8_t { Left, Center, Right, Justify };
 enum class TabAlignment : std::uint8_t { Left, Center, Right, Decimal };

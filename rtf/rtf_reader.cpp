@@ -846,6 +846,7 @@ struct RtfReader::Impl {
         row.def = rowDefs[std::min(tables.size(), kMaxTableDepth)];
         row.cells = std::move(table.rowCells);
         table.rowCells.clear();
+        table.rowCells.reserve(row.cells.size());  // the next row most likely has as many cells
         table.rows.push_back(std::move(row));
     }
 
@@ -913,13 +914,14 @@ struct RtfReader::Impl {
             std::int32_t cell = -1;
         };
         std::vector<Master> verticalMasters(static_cast<std::size_t>(columns) + 1);
+        std::vector<Master> nextMasters(verticalMasters.size());
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
             const BuiltRow& row = table.rows[r];
             const auto& edges = rowEdges[r];
             auto& rowCells = cells[r];
             rowCells.resize(edges.size() - 1);
             std::int32_t horizontalMaster = -1;
-            std::vector<Master> nextMasters(verticalMasters.size());
+            std::fill(nextMasters.begin(), nextMasters.end(), Master{});
             for (std::size_t c = 0; c < rowCells.size(); ++c) {
                 const CellDef def = c < row.def.cells.size() ? row.def.cells[c] : CellDef{};
                 CellInfo& cell = rowCells[c];
@@ -951,7 +953,7 @@ struct RtfReader::Impl {
                     nextMasters[column] = {static_cast<std::int32_t>(r), static_cast<std::int32_t>(c)};
                 }
             }
-            verticalMasters = std::move(nextMasters);
+            verticalMasters.swap(nextMasters);
         }
         TableInfo info;
         info.columnEdges = columnEdges;
