@@ -1,23 +1,13 @@
 // Velmora: the entry point.
 #include "about.h"
 #include "desktop_opener.h"
+#include "documents_folder.h"
 #include "main_window.h"
 #include "velmora_application.h"
 
 #include <QStandardPaths>
 
 #include <exception>
-
-namespace {
-
-std::filesystem::path documentsFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QByteArray utf8 = documents.toUtf8();
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -26,7 +16,8 @@ int main(int argc, char** argv)
     application.setApplicationVersion(QStringLiteral("1.0"));
     application.setDesktopFileName(QStringLiteral("kz.velmora.Velmora"));
     try {
-        const velmora::WorkFolder folder(velmora::DefaultWorkFolderPath(documentsFolder()));
+        const velmora::WorkFolder folder(velmora::DefaultWorkFolderPath(
+            velmora::UserDocumentsFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))));
         Form1 = new TForm1(folder, std::make_unique<velmora::DesktopOpener>());
         AboutBox = new TAboutBox(Form1);
         Form1->show();

@@ -1,4 +1,5 @@
 #include "about.h"
+#include "documents_folder.h"
 #include "main_window.h"
 #include "recording.h"
 #include "temp_folder.h"
@@ -267,12 +268,46 @@ void ErrorBoxTest::applicationTitle()
     QCOMPARE(velmora::ApplicationTitle(path), title);
 }
 
+// The documents folder the work folder is made in, on a desktop that may lack it.
+class DocumentsFolderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void missingFolderIsCreatedSoTheWorkFolderCanBe();
+    void existingFolderKeepsItsFiles();
+};
+
+void DocumentsFolderTest::missingFolderIsCreatedSoTheWorkFolderCanBe()
+{
+    TempFolder temp;
+    const std::filesystem::path missing = temp.path() / "home" / u8"Документы";
+    const QString location = QString::fromStdString(missing.string());
+
+    const std::filesystem::path documents = velmora::UserDocumentsFolder(location);
+
+    QCOMPARE(documents, missing);
+    QVERIFY(std::filesystem::is_directory(missing));
+    const velmora::WorkFolder folder(velmora::DefaultWorkFolderPath(documents));
+    velmora::PrepareWorkFolder(folder);
+    QVERIFY(std::filesystem::is_directory(folder.WorkFolderPath()));
+}
+
+void DocumentsFolderTest::existingFolderKeepsItsFiles()
+{
+    TempFolder temp;
+    writeFile(temp.path() / "letter.odt", "the user's letter");
+    velmora::UserDocumentsFolder(QString::fromStdString(temp.path().string()));
+    QCOMPARE(QString::fromStdString(readFile(temp.path() / "letter.odt")), QStringLiteral("the user's letter"));
+}
+
 int main(int argc, char** argv)
 {
     velmora::VelmoraApplication application(argc, argv);
     ErrorBoxTest errorBox;
+    DocumentsFolderTest documents;
     MainWindowTest window;
-    return QTest::qExec(&errorBox, argc, argv) | QTest::qExec(&window, argc, argv);
+    return QTest::qExec(&errorBox, argc, argv) | QTest::qExec(&documents, argc, argv) |
+           QTest::qExec(&window, argc, argv);
 }
 
 #include "main_window_test.moc"
