@@ -876,7 +876,8 @@ struct RtfReader::Impl {
                 edges.push_back(right);
                 left = right;
             }
-            edgeScratch.insert(edgeScratch.end(), edges.begin(), edges.end());
+            // Rows of a table mostly repeat the row before: their edges add nothing.
+            if (r == 0 || edges != rowEdges[r - 1]) edgeScratch.insert(edgeScratch.end(), edges.begin(), edges.end());
         }
         std::sort(edgeScratch.begin(), edgeScratch.end());
         edgeScratch.erase(std::unique(edgeScratch.begin(), edgeScratch.end()), edgeScratch.end());
