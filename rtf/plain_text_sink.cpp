@@ -6,28 +6,44 @@
 namespace velmora::rtf {
 
 void AppendUtf16AsUtf8(std::u16string_view text, std::string& out) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // Room for the worst case (three bytes a unit; a surrogate pair's four bytes
+    // come from two units) is made once, the bytes are written in place and the
+    // rest is cut off: no capacity check per byte.
+    const std::size_t at = out.size();
+    out.resize(at + 3 * text.size());
+    char* const begin = out.data() + at;
+    char* to = begin;
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size; ++i) {
         char32_t c = text[i];
         if (c < 0x80) {
-            // A stretch of ASCII is narrowed in place rather than pushed byte by byte.
-            std::size_t end = i + 1;
-            while (end < text.size() && text[end] < 0x80) ++end;
-            const std::size_t at = out.size();
-            out.resize(at + (end - i));
-            char* to = out.data() + at;
-            for (std::size_t k = i; k < end; ++k) *to++ = static_cast<char>(text[k]);
-            i = end - 1;
+            *to++ = static_cast<char>(c);
             continue;
         }
-        if (c == 0x00AD) continue;
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        if (c == 0x00AD) continue;  // a soft hyphen only marks where a word may break
+        if (c < 0x800) {
+            to[0] = static_cast<char>(0xC0 | (c >> 6));
+            to[1] = static_cast<char>(0x80 | (c & 0x3F));
+            to += 2;
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < size && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
+            to[0] = static_cast<char>(0xF0 | (c >> 18));
+            to[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            to[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            to[3] = static_cast<char>(0x80 | (c & 0x3F));
+            to += 4;
+            continue;
         }
-        AppendCodePointAsUtf8(c, out);
+        if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;  // an unpaired half
+        to[0] = static_cast<char>(0xE0 | (c >> 12));
+        to[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        to[2] = static_cast<char>(0x80 | (c & 0x3F));
+        to += 3;
     }
+    out.resize(at + static_cast<std::size_t>(to - begin));
 }
 
 void PlainTextSink::OnText(std::u16string_view text, const CharFormat&) { AppendUtf16AsUtf8(text, m_out); }
