@@ -1137,7 +1137,7 @@ struct RtfReader::Impl {
         }
     }
 
-    void OnControlWord(const Token& token, Lexer& lexer) {
+    [[gnu::always_inline]] void OnControlWord(const Token& token, Lexer& lexer) {
         const KeywordInfo info = token.overlong ? KeywordInfo{} : LookupKeyword(token.text, token.key);
         const bool star = starPending;
         starPending = false;
@@ -1168,7 +1168,7 @@ struct RtfReader::Impl {
         OnWord(info.keyword, token, lexer);
     }
 
-    void OnWord(Keyword keyword, const Token& token, Lexer& lexer) {
+    [[gnu::always_inline]] void OnWord(Keyword keyword, const Token& token, Lexer& lexer) {
         GroupState& s = Top();
         const std::int32_t p = token.parameter;
         const bool has = token.hasParameter;
