@@ -49,6 +49,27 @@ int CodePageOfCharset(int charset);
 
 constexpr int kSymbolCharsetCodePage = -2;
 
+// Writes one Unicode code point as UTF-8 (one to four bytes) at `to` and
+// returns the end of what it wrote.
+inline char* EncodeUtf8(char32_t c, char* to) {
+    if (c < 0x80) {
+        *to++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *to++ = static_cast<char>(0xC0 | (c >> 6));
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *to++ = static_cast<char>(0xE0 | (c >> 12));
+        *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *to++ = static_cast<char>(0xF0 | (c >> 18));
+        *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return to;
+}
+
 // Appends one Unicode code point to `out` as UTF-8.
 void AppendCodePointAsUtf8(char32_t c, std::string& out);
 

@@ -21,27 +21,13 @@ void AppendUtf16AsUtf8(std::u16string_view text, std::string& out) {
             continue;
         }
         if (c == 0x00AD) continue;  // a soft hyphen only marks where a word may break
-        if (c < 0x800) {
-            to[0] = static_cast<char>(0xC0 | (c >> 6));
-            to[1] = static_cast<char>(0x80 | (c & 0x3F));
-            to += 2;
-            continue;
-        }
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < size && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
-            to[0] = static_cast<char>(0xF0 | (c >> 18));
-            to[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            to[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            to[3] = static_cast<char>(0x80 | (c & 0x3F));
-            to += 4;
-            continue;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;  // an unpaired half
         }
-        if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;  // an unpaired half
-        to[0] = static_cast<char>(0xE0 | (c >> 12));
-        to[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        to[2] = static_cast<char>(0x80 | (c & 0x3F));
-        to += 3;
+        to = EncodeUtf8(c, to);
     }
     out.resize(at + static_cast<std::size_t>(to - begin));
 }

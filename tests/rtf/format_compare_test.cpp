@@ -12,6 +12,18 @@
 namespace velmora::rtf {
 namespace {
 
+// `change` applied to a copy of `base` must make it differ, both ways round,
+// while a copy of the changed format still equals it.
+template <typename Format, typename Change>
+void ExpectChangeMakesFormatsDiffer(const Format& base, const Change& change) {
+    Format changed = base;
+    change(changed);
+    EXPECT_FALSE(changed == base);
+    EXPECT_FALSE(base == changed);
+    const Format copy = changed;
+    EXPECT_TRUE(copy == changed);
+}
+
 struct CharCase {
     const char* name;
     std::function<void(CharFormat&)> change;
@@ -20,13 +32,7 @@ struct CharCase {
 class CharFormatCompare : public testing::TestWithParam<CharCase> {};
 
 TEST_P(CharFormatCompare, OneChangedFieldMakesFormatsDiffer) {
-    const CharFormat base;
-    CharFormat changed = base;
-    GetParam().change(changed);
-    EXPECT_FALSE(changed == base);
-    EXPECT_FALSE(base == changed);
-    const CharFormat copy = changed;
-    EXPECT_TRUE(copy == changed);
+    ExpectChangeMakesFormatsDiffer(CharFormat{}, GetParam().change);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,12 +72,7 @@ TEST_P(ParagraphFormatCompare, OneChangedFieldMakesFormatsDiffer) {
     ParagraphFormat base;
     base.tabCount = 1;
     base.tabs[0].position = 720;
-    ParagraphFormat changed = base;
-    GetParam().change(changed);
-    EXPECT_FALSE(changed == base);
-    EXPECT_FALSE(base == changed);
-    const ParagraphFormat copy = changed;
-    EXPECT_TRUE(copy == changed);
+    ExpectChangeMakesFormatsDiffer(base, GetParam().change);
 }
 
 INSTANTIATE_TEST_SUITE_P(
