@@ -58,7 +58,20 @@ std::string cellText(std::string cell)
     return text;
 }
 
-// The draft's text without its markup: line prefixes, table rules, bold and small marks.
+// A field "{{name:blank}}" shows only its blank.
+void eraseFieldMarks(std::string& text)
+{
+    for (auto at = text.find("{{"); at != std::string::npos; at = text.find("{{", at)) {
+        const auto colon = text.find(':', at);
+        const auto close = text.find("}}", at);
+        if (colon == std::string::npos || close == std::string::npos || colon > close)
+            return;  // left as it is, so the comparison shows it
+        text.erase(close, 2);
+        text.erase(at, colon + 1 - at);
+    }
+}
+
+// The draft's text without its markup: line prefixes, table rules, bold and small marks, fields.
 std::string draftText(const std::string& draft)
 {
     std::string text;
@@ -80,6 +93,7 @@ std::string draftText(const std::string& draft)
             }
         text += line + "\n";
     }
+    eraseFieldMarks(text);
     eraseAll(text, "**");
     eraseAll(text, "~");
     eraseAll(text, "\xC2\xAD");  // soft hyphens are invisible on the page
