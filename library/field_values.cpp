@@ -1,0 +1,160 @@
+#include "field_values.h"
+
+#include "text_encoding.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace velmora {
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string_view Trim(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// Reads exactly `count` digits at `at`.
+std::optional<int> Number(std::string_view text, std::size_t at, std::size_t count)
+{
+    if (at + count > text.size())
+        return std::nullopt;
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (!IsDigit(text[i]))
+            return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+constexpr std::array<std::string_view, 12> kMonthsGenitive = {
+    "января", "февраля", "марта", "апреля", "мая", "июня",
+    "июля", "августа", "сентября", "октября", "ноября", "декабря"};
+
+}  // namespace
+
+bool IsValidBusinessId(std::string_view digits)
+{
+    if (digits.size() != 12 || !std::all_of(digits.begin(), digits.end(), IsDigit))
+        return false;
+    auto checkSum = [digits](int firstWeight) {
+        int sum = 0;
+        for (int i = 0; i < 11; ++i) {
+            const int weight = (firstWeight + i - 1) % 11 + 1;
+            sum += (digits[i] - '0') * weight;
+        }
+        return sum % 11;
+    };
+    int check = checkSum(1);
+    if (check == 10)
+        check = checkSum(3);
+    return check != 10 && check == digits[11] - '0';
+}
+
+bool IsValidIban(std::string_view iban)
+{
+    std::string compact;
+    for (char c : iban) {
+        if (c == ' ')
+            continue;
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return false;
+        compact += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (compact.size() != 20 || compact.compare(0, 2, "KZ") != 0 || !IsDigit(compact[2]) || !IsDigit(compact[3]))
+        return false;
+    // The country and check digits move to the end; letters count as 10..35.
+    std::rotate(compact.begin(), compact.begin() + 4, compact.end());
+    int remainder = 0;
+    for (char c : compact) {
+        const int value = IsDigit(c) ? c - '0' : c - 'A' + 10;
+        remainder = (remainder * (value >= 10 ? 100 : 10) + value) % 97;
+    }
+    return remainder == 1;
+}
+
+std::optional<std::string> FormatDocumentDate(std::string_view date)
+{
+    date = Trim(date);
+    std::optional<int> day, month, year;
+    if (date.size() == 10 && date[2] == '.' && date[5] == '.') {
+        day = Number(date, 0, 2), month = Number(date, 3, 2), year = Number(date, 6, 4);
+    } else if (date.size() == 10 && date[4] == '-' && date[7] == '-') {
+        year = Number(date, 0, 4), month = Number(date, 5, 2), day = Number(date, 8, 2);
+    }
+    if (!day || !month || !year || *month < 1 || *month > 12 || *day < 1 || *year < 1900)
+        return std::nullopt;
+    constexpr std::array<int, 12> length = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int days = length[*month - 1] + (*month == 2 && IsLeapYear(*year) ? 1 : 0);
+    if (*day > days)
+        return std::nullopt;
+    std::string text = "«";
+    text += std::to_string(*day / 10) + std::to_string(*day % 10);
+    text += "» ";
+    text += kMonthsGenitive[*month - 1];
+    text += " " + std::to_string(*year) + " г.";
+    return text;
+}
+
+std::string PrepareFieldValue(const FieldDefinition& field, std::string_view raw)
+{
+    const std::string name(field.name);
+    const auto decoded = DecodeUtf8(raw);
+    if (!decoded)
+        throw FieldError(FieldError::Cause::InvalidText, name, "Field " + name + ": the value is not UTF-8 text");
+    for (char32_t c : *decoded)
+        if ((c < 0x20 && c != '\n' && c != '\r' && c != '\t') || c == 0x7F)
+            throw FieldError(FieldError::Cause::InvalidText, name,
+                             "Field " + name + ": the value holds a control character");
+    const std::string_view value = Trim(raw);
+    if (value.empty())
+        return {};
+    const std::string shown(value);
+    switch (field.kind) {
+    case FieldKind::Text:
+        return shown;
+    case FieldKind::Date:
+        if (auto date = FormatDocumentDate(value))
+            return *date;
+        throw FieldError(FieldError::Cause::InvalidDate, name,
+                         "Field " + name + ": \"" + shown + "\" is not a date (DD.MM.YYYY)");
+    case FieldKind::BusinessId:
+        if (IsValidBusinessId(value))
+            return shown;
+        throw FieldError(FieldError::Cause::InvalidBusinessId, name,
+                         "Field " + name + ": \"" + shown
+                             + "\" is not a valid BIN/IIN (12 digits with a correct check digit)");
+    case FieldKind::Iban:
+        if (IsValidIban(value))
+            return shown;
+        throw FieldError(FieldError::Cause::InvalidIban, name,
+                         "Field " + name + ": \"" + shown + "\" is not a valid IBAN (KZ and 18 characters)");
+    case FieldKind::Email: {
+        const auto at = value.find('@');
+        const bool plausible = at != std::string_view::npos && at > 0 && value.find('@', at + 1) == std::string_view::npos
+                               && value.find('.', at + 2) != std::string_view::npos && value.back() != '.'
+                               && value.find(' ') == std::string_view::npos;
+        if (plausible)
+            return shown;
+        throw FieldError(FieldError::Cause::InvalidEmail, name,
+                         "Field " + name + ": \"" + shown + "\" is not an e-mail address");
+    }
+    }
+    return shown;
+}
+
+}  // namespace velmora
