@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -47,7 +48,35 @@ QBrush BorderBrush(const rtf::BorderLine& line) {
     return QBrush(line.color.isSet ? ToColor(line.color) : QColor(Qt::black));
 }
 
+// A break's own block: a rule across the page in a scrolling view, a new page
+// after it when Qt paginates.
+QTextBlockFormat BreakFormat(BreakKind kind) {
+    QTextBlockFormat rule;
+    rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
+    rule.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
+    rule.setProperty(kBreakKind, static_cast<int>(kind));
+    return rule;
+}
+
 }  // namespace
+
+std::optional<rtf::SectionFormat> SectionFormatOf(const QTextBlock& block) {
+    const QTextBlockFormat format = block.blockFormat();
+    if (!format.hasProperty(kSectionPaperWidth)) return std::nullopt;
+    rtf::SectionFormat section;
+    section.paperWidth = format.intProperty(kSectionPaperWidth);
+    section.paperHeight = format.intProperty(kSectionPaperHeight);
+    section.marginLeft = format.intProperty(kSectionMarginLeft);
+    section.marginRight = format.intProperty(kSectionMarginRight);
+    section.marginTop = format.intProperty(kSectionMarginTop);
+    section.marginBottom = format.intProperty(kSectionMarginBottom);
+    section.landscape = format.boolProperty(kSectionLandscape);
+    return section;
+}
+
+BreakKind BreakKindOf(const QTextBlock& block) {
+    return static_cast<BreakKind>(block.blockFormat().intProperty(kBreakKind));
+}
 
 void InstallFontFallbacks() {
     static const bool installed = [] {
@@ -130,7 +159,9 @@ void RichTextBuilder::BeginContent() {
     m_coveredCellHasContent = true;
     if (!m_needBlock) return;
     Flush();
-    m_cursor.insertBlock();
+    // A fresh format: the block before a table keeps the one it starts with,
+    // which must not repeat the last block's section or break.
+    m_cursor.insertBlock(QTextBlockFormat());
     m_needBlock = false;
 }
 
@@ -176,7 +207,6 @@ void RichTextBuilder::OnParagraphEnd(const rtf::ParagraphFormat& p) {
     case rtf::LineSpacing::Exactly: block.setLineHeight(Px(p.lineSpacing), QTextBlockFormat::FixedHeight); break;
     case rtf::LineSpacing::AtLeast: block.setLineHeight(Px(p.lineSpacing), QTextBlockFormat::MinimumHeight); break;
     }
-    if (p.pageBreakBefore) block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     if (p.background.isSet) block.setBackground(ToColor(p.background));
     if (p.tabCount > 0) {
         QList<QTextOption::Tab> tabs;
@@ -192,20 +222,57 @@ void RichTextBuilder::OnParagraphEnd(const rtf::ParagraphFormat& p) {
         }
         block.setTabPositions(tabs);
     }
+    TakeSection(block);
     m_cursor.setBlockFormat(block);
     m_needBlock = true;
+    // A paragraph that starts a page gets a break block before it, unless it
+    // opens the document or follows a break. Inside a table it starts nothing.
+    if (p.pageBreakBefore && m_tables.empty()) {
+        const QTextBlock previous = m_cursor.block().previous();
+        if (previous.isValid() && BreakKindOf(previous) == BreakKind::None) {
+            QTextCursor(m_cursor.block()).insertBlock();
+            QTextCursor(m_cursor.block().previous()).setBlockFormat(BreakFormat(BreakKind::Page));
+        }
+    }
 }
 
-void RichTextBuilder::OnPageBreak() {
-    // A scrolling view shows a page break as a rule across the page.
-    BeginContent();
+void RichTextBuilder::TakeSection(QTextBlockFormat& format) {
+    if (!m_pendingSection) return;
+    const rtf::SectionFormat& s = *m_pendingSection;
+    format.setProperty(kSectionPaperWidth, s.paperWidth);
+    format.setProperty(kSectionPaperHeight, s.paperHeight);
+    format.setProperty(kSectionMarginLeft, s.marginLeft);
+    format.setProperty(kSectionMarginRight, s.marginRight);
+    format.setProperty(kSectionMarginTop, s.marginTop);
+    format.setProperty(kSectionMarginBottom, s.marginBottom);
+    format.setProperty(kSectionLandscape, s.landscape);
+    m_pendingSection.reset();
+}
+
+void RichTextBuilder::AddBreak(BreakKind kind) {
     Flush();
-    QTextBlockFormat rule;
-    rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
-    rule.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
+    if (m_needBlock) {
+        // A break right after another is one page gap; a section break names it.
+        QTextBlock last = m_cursor.block();
+        if (const BreakKind before = BreakKindOf(last); before != BreakKind::None) {
+            if (kind == BreakKind::Section && before == BreakKind::Page) {
+                QTextBlockFormat format = last.blockFormat();
+                format.setProperty(kBreakKind, static_cast<int>(kind));
+                QTextCursor(last).setBlockFormat(format);
+            }
+            return;
+        }
+    }
+    BeginContent();
+    QTextBlockFormat rule = BreakFormat(kind);
+    TakeSection(rule);
     m_cursor.setBlockFormat(rule);
     m_needBlock = true;
 }
+
+void RichTextBuilder::OnPageBreak() { AddBreak(BreakKind::Page); }
+void RichTextBuilder::OnSectionBreak() { AddBreak(BreakKind::Section); }
+void RichTextBuilder::OnSectionBegin(const rtf::SectionFormat& format) { m_pendingSection = format; }
 
 void RichTextBuilder::OnPicture(const rtf::Picture& picture) {
     const int width = std::clamp(static_cast<int>(Px(picture.width)), 0, 4000);
@@ -331,7 +398,15 @@ void RichTextBuilder::OnTableEnd() {
     m_needBlock = false;
 }
 
-void RichTextBuilder::OnDocumentEnd() { Flush(); }
+void RichTextBuilder::OnDocumentEnd() {
+    Flush();
+    if (m_pendingSection) {
+        // A section without content: its page goes on the last block.
+        QTextBlockFormat format;
+        TakeSection(format);
+        m_cursor.mergeBlockFormat(format);
+    }
+}
 
 QTextDocument* BuildRichTextDocument(std::string_view rtf, QObject* parent) {
     InstallFontFallbacks();

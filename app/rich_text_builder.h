@@ -9,16 +9,45 @@
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextFormat>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 class QObject;
+class QTextBlock;
 class QTextDocument;
 class QTextTable;
 
 namespace velmora {
+
+// What a built document records of its pages, as properties of block formats.
+// Each section's page (twips, as in rtf::SectionFormat) is on the first block
+// of the section in document order (QTextDocument::begin() to end(), which
+// walks into table cells): the document's first block for the first section.
+// Each page break, paragraph that starts a page (\pagebb) and section break is
+// one empty block of its own, marked with kBreakKind, drawn as a rule across
+// the page and set to PageBreak_AlwaysAfter; a break directly after another
+// makes no second one. A section after the first begins right after its break.
+enum BuiltDocumentProperty : int {
+    kSectionPaperWidth = QTextFormat::UserProperty + 1,  // int, twips
+    kSectionPaperHeight,
+    kSectionMarginLeft,
+    kSectionMarginRight,
+    kSectionMarginTop,
+    kSectionMarginBottom,
+    kSectionLandscape,                                    // bool
+    kBreakKind,                                           // int: a BreakKind
+};
+
+enum class BreakKind { None = 0, Page = 1, Section = 2 };
+
+// The page of the section that begins at `block`, if one does.
+std::optional<rtf::SectionFormat> SectionFormatOf(const QTextBlock& block);
+// Whether `block` is a break block, and of which kind.
+BreakKind BreakKindOf(const QTextBlock& block);
 
 class RichTextBuilder final : public rtf::DocumentSink {
 public:
@@ -31,7 +60,8 @@ public:
     void OnLineBreak(const rtf::CharFormat& format) override;
     void OnParagraphEnd(const rtf::ParagraphFormat& format) override;
     void OnPageBreak() override;
-    void OnSectionBreak() override {}
+    void OnSectionBreak() override;
+    void OnSectionBegin(const rtf::SectionFormat& format) override;
     void OnPicture(const rtf::Picture& picture) override;
     void OnLinkBegin(std::string_view target) override;
     void OnLinkEnd() override;
@@ -55,6 +85,8 @@ private:
     void UseFormat(const rtf::CharFormat& format);
     void Flush();
     void BeginContent();
+    void AddBreak(BreakKind kind);
+    void TakeSection(QTextBlockFormat& format);
     QTextCharFormat ToQt(const rtf::CharFormat& format);
 
     QTextDocument* m_document;
@@ -70,6 +102,7 @@ private:
     std::vector<OpenTable> m_tables;
     QHash<const char16_t*, QString> m_fontNames;
     int m_imageCount = 0;
+    std::optional<rtf::SectionFormat> m_pendingSection;  // its first block is still to come
 };
 
 // Reads RTF bytes into a new document with the view's defaults (owned by

@@ -26,6 +26,7 @@ using namespace velmora::rtf;
 class CheckingSink final : public DocumentSink {
 public:
     void OnText(std::u16string_view text, const CharFormat& format) override {
+        CheckContentPlace();
         if (text.empty()) Fault("empty text run");
         for (const char16_t c : text)
             if (c < 0x20 && c != '\t') Fault("control character in text");
@@ -34,17 +35,30 @@ public:
     void OnTab(const CharFormat& format) override { CheckFormat(format); }
     void OnLineBreak(const CharFormat& format) override { CheckFormat(format); }
     void OnParagraphEnd(const ParagraphFormat& format) override {
+        CheckContentPlace();
         if (format.tabCount > kMaxTabStops) Fault("too many tab stops");
         if (m_inTable.size() > 0 && m_inTable.back() != Where::Cell) Fault("paragraph outside a cell");
     }
-    void OnPageBreak() override {}
-    void OnSectionBreak() override {}
+    void OnPageBreak() override { CheckContentPlace(); }
+    void OnSectionBreak() override {
+        if (!m_inTable.empty()) Fault("section break inside a table");
+        m_sectionOpen = false;
+    }
+    void OnSectionBegin(const SectionFormat& s) override {
+        if (!m_inTable.empty()) Fault("section begins inside a table");
+        if (m_sectionOpen) Fault("section begins twice");
+        if (s.paperWidth <= 0 || s.paperHeight <= 0 || s.marginLeft < 0 || s.marginRight < 0 || s.marginTop < 0 ||
+            s.marginBottom < 0)
+            Fault("page size or margins out of range");
+        m_sectionOpen = true;
+    }
     void OnPicture(const Picture& picture) override {
         if (picture.width < 0 || picture.height < 0) Fault("negative picture size");
     }
     void OnLinkBegin(std::string_view) override {}
     void OnLinkEnd() override {}
     void OnTableBegin(const TableInfo& table) override {
+        CheckContentPlace();
         if (!m_inTable.empty() && m_inTable.back() != Where::Cell) Fault("table outside a cell");
         if (table.columnEdges.size() < 2) Fault("table without columns");
         for (std::size_t i = 1; i < table.columnEdges.size(); ++i)
@@ -80,6 +94,7 @@ public:
     }
     void OnDocumentEnd() override {
         if (!m_inTable.empty()) Fault("document ends inside a table");
+        if (!m_sectionOpen) Fault("document without a section");
     }
 
 private:
@@ -92,6 +107,12 @@ private:
     };
     std::vector<Where> m_inTable;
     std::vector<Table> m_tables;
+    bool m_sectionOpen = false;
+
+    // Content comes after its section's beginning.
+    void CheckContentPlace() const {
+        if (!m_sectionOpen) Fault("content outside a section");
+    }
 
     void Pop(Where expected, const char* what) {
         if (m_inTable.empty() || m_inTable.back() != expected) Fault(what);

@@ -150,6 +150,19 @@ struct TableInfo {
     Alignment alignment = Alignment::Left;
 };
 
+// A section's page: paper size and margins in twips, as written (a landscape
+// page is usually written wider than high already).
+struct SectionFormat {
+    std::int32_t paperWidth = 12240;  // the defaults: US Letter with Word's margins
+    std::int32_t paperHeight = 15840;
+    std::int32_t marginLeft = 1800;
+    std::int32_t marginRight = 1800;
+    std::int32_t marginTop = 1440;
+    std::int32_t marginBottom = 1440;
+    bool landscape = false;
+    bool operator==(const SectionFormat&) const = default;
+};
+
 enum class PictureFormat : std::uint8_t { Png, Jpeg, Emf, Wmf, Other };
 
 struct Picture {
@@ -164,6 +177,10 @@ struct Picture {
 // paragraph's formatting. A table arrives whole, after its last row was read:
 // OnTableBegin, then per row OnRowBegin, per cell OnCellBegin, the cell's
 // paragraphs (and nested tables), OnCellEnd, then OnRowEnd, and OnTableEnd.
+// Sections: OnSectionBegin comes before the first content of the document and,
+// after each OnSectionBreak, before the first content of the next section (an
+// empty document gets one too); breaks of both kinds arrive outside tables,
+// except a page break written inside a cell's text.
 // Views passed to a sink stay valid until the reader that made them is destroyed
 // or reads again.
 class DocumentSink {
@@ -175,6 +192,7 @@ public:
     virtual void OnParagraphEnd(const ParagraphFormat& format) = 0;
     virtual void OnPageBreak() = 0;
     virtual void OnSectionBreak() = 0;
+    virtual void OnSectionBegin(const SectionFormat&) {}
     virtual void OnPicture(const Picture& picture) = 0;
     virtual void OnLinkBegin(std::string_view target) = 0;
     virtual void OnLinkEnd() = 0;

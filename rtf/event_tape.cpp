@@ -63,6 +63,11 @@ void EventTape::OnParagraphEnd(const ParagraphFormat& format) {
 void EventTape::OnPageBreak() { m_events.push_back({Op::PageBreak}); }
 void EventTape::OnSectionBreak() { m_events.push_back({Op::SectionBreak}); }
 
+void EventTape::OnSectionBegin(const SectionFormat& format) {
+    m_events.push_back({Op::SectionBegin, Size32(m_sections.size())});
+    m_sections.push_back(format);
+}
+
 void EventTape::OnPicture(const Picture& picture) {
     m_events.push_back({Op::Picture, Size32(m_pictures.size())});
     m_pictures.push_back(picture);
@@ -106,6 +111,7 @@ void EventTape::Replay(DocumentSink& sink, std::size_t begin, std::size_t end) c
         case Op::ParagraphEnd: sink.OnParagraphEnd(m_paragraphFormats[e.a]); break;
         case Op::PageBreak: sink.OnPageBreak(); break;
         case Op::SectionBreak: sink.OnSectionBreak(); break;
+        case Op::SectionBegin: sink.OnSectionBegin(m_sections[e.a]); break;
         case Op::Picture: sink.OnPicture(m_pictures[e.a]); break;
         case Op::LinkBegin: sink.OnLinkBegin(std::string_view(m_strings).substr(e.a, e.b)); break;
         case Op::LinkEnd: sink.OnLinkEnd(); break;
@@ -144,6 +150,7 @@ void EventTape::Clear() {
     m_charFormats.clear();
     m_paragraphFormats.clear();
     m_pictures.clear();
+    m_sections.clear();
     m_cells.clear();
     m_rows.clear();
     m_tables.clear();

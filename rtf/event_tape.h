@@ -19,6 +19,7 @@ public:
     void OnParagraphEnd(const ParagraphFormat& format) override;
     void OnPageBreak() override;
     void OnSectionBreak() override;
+    void OnSectionBegin(const SectionFormat& format) override;
     void OnPicture(const Picture& picture) override;
     void OnLinkBegin(std::string_view target) override;
     void OnLinkEnd() override;
@@ -39,7 +40,7 @@ public:
 
 private:
     enum class Op : std::uint8_t {
-        Text, Tab, LineBreak, ParagraphEnd, PageBreak, SectionBreak, Picture, LinkBegin, LinkEnd,
+        Text, Tab, LineBreak, ParagraphEnd, PageBreak, SectionBreak, SectionBegin, Picture, LinkBegin, LinkEnd,
         TableBegin, RowBegin, CellBegin, CellEnd, RowEnd, TableEnd,
     };
     struct Event {
@@ -78,6 +79,7 @@ private:
     std::vector<CharFormat> m_charFormats;
     std::vector<ParagraphFormat> m_paragraphFormats;
     std::vector<Picture> m_pictures;
+    std::vector<SectionFormat> m_sections;
     std::vector<CellInfo> m_cells;
     std::vector<RowRecord> m_rows;
     std::vector<TableRecord> m_tables;

@@ -118,6 +118,11 @@ constexpr Entry kUnsorted[] = {
     W("qmspace", K::QmSpace), W("zwj", K::Zwj), W("zwnj", K::Zwnj), W("ltrmark", K::LtrMark),
     W("rtlmark", K::RtlMark), W("chftn", K::ChFtn),
 
+    W("paperw", K::PaperW), W("paperh", K::PaperH), W("margl", K::MargL), W("margr", K::MargR),
+    W("margt", K::MargT), W("margb", K::MargB), W("landscape", K::Landscape), W("sectd", K::SectD),
+    W("pgwsxn", K::PgWSxn), W("pghsxn", K::PgHSxn), W("marglsxn", K::MargLSxn), W("margrsxn", K::MargRSxn),
+    W("margtsxn", K::MargTSxn), W("margbsxn", K::MargBSxn), W("lndscpsxn", K::LndscpSxn),
+
     W("pngblip", K::PngBlip), W("jpegblip", K::JpegBlip), W("emfblip", K::EmfBlip),
     W("wmetafile", K::WmetaFile), W("picw", K::PicW), W("pich", K::PicH), W("picwgoal", K::PicWGoal),
     W("pichgoal", K::PicHGoal), W("picscalex", K::PicScaleX), W("picscaley", K::PicScaleY), W("bin", K::Bin),

@@ -34,6 +34,9 @@ enum class Keyword : std::uint16_t {
     // special characters and breaks
     Par, Line, Tab, Page, Sect, Column, EmDash, EnDash, Bullet, LQuote, RQuote, LDblQuote, RDblQuote,
     EmSpace, EnSpace, QmSpace, Zwj, Zwnj, LtrMark, RtlMark, ChFtn, FootnoteDest,
+    // page geometry: the document's, then a section's
+    PaperW, PaperH, MargL, MargR, MargT, MargB, Landscape, SectD, PgWSxn, PgHSxn, MargLSxn, MargRSxn,
+    MargTSxn, MargBSxn, LndscpSxn,
     // pictures
     PngBlip, JpegBlip, EmfBlip, WmetaFile, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY, Bin,
 };

@@ -270,6 +270,13 @@ struct RtfReader::Impl {
     std::deque<std::vector<std::byte>> pictureStore;
     int footnoteCount = 0;
 
+    // sections: the document's page, the current section's, and whether the
+    // sink has been told of the current section yet
+    SectionFormat documentPage;
+    SectionFormat sectionPage;
+    bool sectionOpen = false;
+    bool sectionBreakPending = false;  // a \sect was read; told with the next section's content
+
     void Reset(DocumentSink& target) {
         sink = &target;
         stack.clear();
@@ -306,6 +313,10 @@ struct RtfReader::Impl {
         picture = PictureState{};
         pictureStore.clear();
         footnoteCount = 0;
+        documentPage = SectionFormat{};
+        sectionPage = SectionFormat{};
+        sectionOpen = false;
+        sectionBreakPending = false;
     }
 
     GroupState& Top() { return stack.back(); }
@@ -480,8 +491,23 @@ struct RtfReader::Impl {
     }
 
     DocumentSink& Level(std::size_t level) {
-        if (level == 0 || tables.empty()) return *sink;
+        if (level == 0 || tables.empty()) return Body();
         return tables[std::min(level, tables.size()) - 1].tape;
+    }
+
+    // The sink itself, told first of the section its content belongs to.
+    DocumentSink& Body() {
+        if (!sectionOpen) OpenSection();
+        return *sink;
+    }
+
+    void OpenSection() {
+        sectionOpen = true;
+        if (sectionBreakPending) {
+            sectionBreakPending = false;
+            sink->OnSectionBreak();
+        }
+        sink->OnSectionBegin(sectionPage);
     }
 
     DocumentSink& InlineTarget() {
@@ -767,15 +793,32 @@ struct RtfReader::Impl {
         }
     }
 
-    // A page or section break ends the paragraph before it.
+    // A page or section break ends the paragraph before it. A section break
+    // also ends every table; a page break ends the tables whose row is
+    // complete (written right after \row), and stays in a cell only amid
+    // the cell's text. A section break is told with the next section's
+    // content, so that one ending the document adds no empty page.
     void Break(bool page) {
         if (!AcceptsText()) return;
         if (ParagraphHasContent()) EndParagraph();
-        DocumentSink& target = Level(tables.size());
-        if (page)
-            target.OnPageBreak();
-        else
-            target.OnSectionBreak();
+        if (page) {
+            EnsureLevel(0);
+            Level(tables.size()).OnPageBreak();
+            return;
+        }
+        while (!tables.empty()) CloseTopTable();
+        Body();
+        sectionOpen = false;
+        sectionBreakPending = true;
+    }
+
+    // A page length of the section, or of the document and so of the section
+    // too; paper sizes must be positive, margins may be zero.
+    void SetPage(std::int32_t SectionFormat::*field, const Token& token, bool document, bool zeroAllowed) {
+        const std::int32_t value = token.parameter;
+        if (!token.hasParameter || value < 0 || (value == 0 && !zeroAllowed)) return;
+        sectionPage.*field = ClampPositive(value);
+        if (document) documentPage.*field = sectionPage.*field;
     }
 
     // ------------------------------------------------------------ tables
@@ -1455,6 +1498,22 @@ struct RtfReader::Impl {
         case Keyword::Zwnj: EmitChar(0x200C); break;
         case Keyword::LtrMark: EmitChar(0x200E); break;
         case Keyword::RtlMark: EmitChar(0x200F); break;
+        // ---- page geometry: the document's words set the sections' defaults
+        case Keyword::PaperW: SetPage(&SectionFormat::paperWidth, token, true, false); break;
+        case Keyword::PaperH: SetPage(&SectionFormat::paperHeight, token, true, false); break;
+        case Keyword::MargL: SetPage(&SectionFormat::marginLeft, token, true, true); break;
+        case Keyword::MargR: SetPage(&SectionFormat::marginRight, token, true, true); break;
+        case Keyword::MargT: SetPage(&SectionFormat::marginTop, token, true, true); break;
+        case Keyword::MargB: SetPage(&SectionFormat::marginBottom, token, true, true); break;
+        case Keyword::Landscape: documentPage.landscape = sectionPage.landscape = true; break;
+        case Keyword::SectD: sectionPage = documentPage; break;
+        case Keyword::PgWSxn: SetPage(&SectionFormat::paperWidth, token, false, false); break;
+        case Keyword::PgHSxn: SetPage(&SectionFormat::paperHeight, token, false, false); break;
+        case Keyword::MargLSxn: SetPage(&SectionFormat::marginLeft, token, false, true); break;
+        case Keyword::MargRSxn: SetPage(&SectionFormat::marginRight, token, false, true); break;
+        case Keyword::MargTSxn: SetPage(&SectionFormat::marginTop, token, false, true); break;
+        case Keyword::MargBSxn: SetPage(&SectionFormat::marginBottom, token, false, true); break;
+        case Keyword::LndscpSxn: sectionPage.landscape = on; break;
         case Keyword::ChFtn:
             if (AcceptsText()) {
                 const std::string number = std::to_string(++footnoteCount);
@@ -1574,6 +1633,7 @@ struct RtfReader::Impl {
         FlushRun();
         if (ParagraphHasContent()) EndParagraph();
         while (!tables.empty()) CloseTopTable();
+        if (!sectionOpen && !sectionBreakPending) Body();  // an empty document has its page too
         sink->OnDocumentEnd();
     }
 };

@@ -153,6 +153,27 @@ INSTANTIATE_TEST_SUITE_P(
         // ---- 5. paragraphs
         ConstructCase{"BreaksOfAllKinds", R"({\rtf1\ansi one\line two\par three\sect four\page five\par})",
                       "one\ntwo\nthree\nfour\nfive\n", {"\"one\"", "BR", "\"two\"", "P", "\"three\"", "P\nSECT", "\"four\"", "P\nPAGE", "\"five\""}},
+        ConstructCase{"PageGeometryPerSection",
+                      R"({\rtf1\ansi\paperw11906\paperh16838\margl1701\margr850\margt1134\margb1134 portrait\par)"
+                      R"(\sect\sectd\lndscpsxn\pgwsxn16838\pghsxn11906\marglsxn1134 wide\par)"
+                      R"(\sect\sectd\margrsxn0 back\par\sect})",
+                      "portrait\nwide\nback\n",
+                      {"SECTION 11906x16838 margins=1701,850,1134,1134\n\"portrait\"", "P\nSECT\nSECTION 16838x11906 margins=1134,850,1134,1134 landscape\n\"wide\"",
+                       "P\nSECT\nSECTION 11906x16838 margins=1701,0,1134,1134\n\"back\"\nP\n"}},
+        ConstructCase{"EmptyDocumentHasAPage", R"({\rtf1\ansi\landscape\paperw15840\paperh12240})", "",
+                      {"SECTION 15840x12240 margins=1800,1800,1440,1440 landscape\n"}},
+        // A break right after a table's last row ends the table: what follows
+        // is not a further row of it.
+        ConstructCase{"SectionBreakAfterATable",
+                      "{\\rtf1\\ansi\\trowd\\cellx3000\\pard\\intbl a\\cell\\row\\pard\\sect\\sectd\\lndscpsxn next\\par\n"
+                      "\\trowd\\cellx9000\\pard\\intbl b\\cell\\row\\pard\\par}",
+                      "a\nnext\nb\n\n",
+                      {"TABLE level=1 rows=1 edges=0,3000", "\"a\"", "/TABLE\nSECT\nSECTION", "\"next\"\nP\nTABLE level=1 rows=1 edges=0,9000"}},
+        ConstructCase{"PageBreakAfterATable",
+                      "{\\rtf1\\ansi\\trowd\\cellx3000\\pard\\intbl a\\cell\\row\\page\\pard next\\par"
+                      "\\trowd\\cellx3000\\pard\\intbl b\\page c\\cell\\row\\pard\\par}",
+                      "a\nnext\nb\nc\n\n",
+                      {"\"a\"", "/TABLE\nPAGE\n\"next\"\nP\nTABLE", "\"b\"\nP\nPAGE\n\"c\"", "/TABLE"}},
         ConstructCase{"ParagraphPropertiesPersistUntilPard",
                       R"({\rtf1\ansi \qc\li720 centred\par still centred\par\pard plain \qr\par})",
                       "centred\nstill centred\nplain \n", {"P [qc li720]", "P [qc li720]", "P [qr]"}},

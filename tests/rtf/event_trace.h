@@ -27,6 +27,11 @@ public:
     void OnParagraphEnd(const ParagraphFormat& p) override { Add("P" + Describe(p)); }
     void OnPageBreak() override { Add("PAGE"); }
     void OnSectionBreak() override { Add("SECT"); }
+    void OnSectionBegin(const SectionFormat& s) override {
+        Add("SECTION " + std::to_string(s.paperWidth) + "x" + std::to_string(s.paperHeight) + " margins=" +
+            std::to_string(s.marginLeft) + "," + std::to_string(s.marginRight) + "," + std::to_string(s.marginTop) +
+            "," + std::to_string(s.marginBottom) + (s.landscape ? " landscape" : ""));
+    }
     void OnPicture(const Picture& p) override {
         static const char* const kFormats[] = {"png", "jpeg", "emf", "wmf", "other"};
         Add("PICT " + std::string(kFormats[static_cast<int>(p.format)]) + " " + std::to_string(p.width) + "x" +
