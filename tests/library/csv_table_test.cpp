@@ -1,0 +1,57 @@
+// The CSV files HR officers export from spreadsheets: UTF-8 or Windows-1251,
+// commas or semicolons, quoted fields.
+#include "csv_table.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+struct CsvCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> header;
+    Rows rows;
+};
+
+class Csv : public ::testing::TestWithParam<CsvCase> {};
+
+TEST_P(Csv, Parses)
+{
+    const CsvTable table = ParseCsv(GetParam().bytes);
+    EXPECT_EQ(table.header, GetParam().header);
+    EXPECT_EQ(table.rows, GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Csv,
+    ::testing::Values(
+        CsvCase{"Utf8WithByteOrderMark", "\xEF\xBB\xBF" "employee_name,city\r\nАсель,Алматы\r\n",
+                {"employee_name", "city"}, {{"Асель", "Алматы"}}},
+        CsvCase{"Windows1251Semicolons", "employee_name;city\n\xc0\xf1\xe5\xeb\xfc;\xc0\xeb\xec\xe0\xf2\xfb\n",
+                {"employee_name", "city"}, {{"Асель", "Алматы"}}},
+        CsvCase{"QuotedSeparatorsQuotesAndLineBreaks",
+                "a;b\n\"x; \"\"y\"\"\";\"line\nnext\"\n", {"a", "b"}, {{"x; \"y\"", "line\nnext"}}},
+        CsvCase{"DecimalCommasInASemicolonFile", "salary;amount\n1,5;2,5\n", {"salary", "amount"}, {{"1,5", "2,5"}}},
+        CsvCase{"ShortRowsArePaddedEmptyLinesSkipped", "a,b,c\n\n1\n1,2,3,,\n", {"a", "b", "c"},
+                {{"1", "", ""}, {"1", "2", "3"}}},
+        CsvCase{"LongRowIsKeptForTheCallerToRefuse", "a,b\n1,2,3\n", {"a", "b"}, {{"1", "2", "3"}}},
+        CsvCase{"NoFinalLineBreak", "a\n1", {"a"}, {{"1"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Csv, RowsKnowTheirLines)
+{
+    const CsvTable table = ParseCsv("a,b\n\"1\n2\",x\n\n3,y\n");
+    EXPECT_EQ(table.rowLines, (std::vector<int>{2, 5}));
+}
+
+TEST(Csv, Refuses)
+{
+    for (const char* bad : {"", "a,,b\n1,2,3\n", "a,b\n\"open,1\n"})
+        EXPECT_THROW(ParseCsv(bad), CsvError) << bad;
+}
+
+}  // namespace
+}  // namespace velmora
