@@ -1,0 +1,35 @@
+// The employers whose requisites the program fills into documents (an accountant
+// may serve several firms), one of them current; kept in the user's settings.
+#pragma once
+
+#include "document_fields.h"
+
+#include <QList>
+#include <QString>
+
+class QSettings;
+
+namespace velmora {
+
+struct EmployerProfile {
+    FieldValues values;  // the employer's fields by name, as typed (UTF-8)
+
+    // The name shown in the list of employers.
+    QString title(int index) const;
+};
+
+struct EmployerProfiles {
+    QList<EmployerProfile> profiles;
+    int current = -1;  // index into profiles; -1 when there is none
+
+    static EmployerProfiles Load(QSettings& settings);
+    void Save(QSettings& settings) const;
+    // The current employer's values, prepared for filling; empty when there is none.
+    FieldValues CurrentValues() const;
+};
+
+// The values last typed for document fields, remembered per field.
+FieldValues LoadLastFieldValues(QSettings& settings);
+void SaveLastFieldValues(QSettings& settings, const FieldValues& values);
+
+}  // namespace velmora

@@ -1,0 +1,113 @@
+#include "field_form.h"
+
+#include "field_vocabulary.h"
+
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QLineEdit>
+
+namespace velmora {
+namespace {
+
+QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("FieldForm", text);
+}
+
+}  // namespace
+
+QString FieldErrorText(const FieldError& error)
+{
+    const FieldDefinition* field = FindField(error.field());
+    const QString label = field ? Text(field->label) : QString::fromStdString(error.field());
+    switch (error.cause()) {
+    case FieldError::Cause::UnknownField:
+        return Tr("Unknown field %1").arg(label);
+    case FieldError::Cause::InvalidBusinessId:
+        return Tr("%1: a BIN or IIN has 12 digits, the last of them a check digit; this one is not valid.").arg(label);
+    case FieldError::Cause::InvalidIban:
+        return Tr("%1: an account number (IBAN) in Kazakhstan is KZ followed by 18 letters and digits; "
+                  "this one is not valid.").arg(label);
+    case FieldError::Cause::InvalidDate:
+        return Tr("%1: type the date as DD.MM.YYYY, for example 18.12.2026.").arg(label);
+    case FieldError::Cause::InvalidEmail:
+        return Tr("%1: this is not an e-mail address.").arg(label);
+    case FieldError::Cause::InvalidText:
+        return Tr("%1: the value holds characters that cannot be written into a document.").arg(label);
+    case FieldError::Cause::MalformedBookmark:
+        return Tr("The template's field %1 is damaged; the document was not filled in.").arg(label);
+    }
+    return QString::fromUtf8(error.what());
+}
+
+FieldForm::FieldForm(QFormLayout* layout)
+    : m_layout(layout)
+{
+}
+
+void FieldForm::setFields(const std::vector<std::string>& names)
+{
+    while (m_layout->rowCount() > 0)
+        m_layout->removeRow(0);
+    m_lines.clear();
+    for (const std::string& name : names) {
+        const FieldDefinition* field = FindField(name);
+        if (field == nullptr)
+            continue;
+        auto* line = new QLineEdit;
+        line->setObjectName(QString::fromStdString(name));
+        if (field->kind == FieldKind::Date)
+            line->setPlaceholderText(Tr("DD.MM.YYYY"));
+        else if (field->kind == FieldKind::BusinessId)
+            line->setMaxLength(12);
+        m_layout->addRow(Text(field->label) + QLatin1Char(':'), line);
+        m_lines.emplace_back(name, line);
+    }
+}
+
+void FieldForm::setValues(const FieldValues& values)
+{
+    for (auto& [name, line] : m_lines)
+        if (const auto found = values.find(name); found != values.end())
+            line->setText(QString::fromStdString(found->second));
+}
+
+FieldValues FieldForm::rawValues() const
+{
+    FieldValues values;
+    for (const auto& [name, line] : m_lines)
+        values[name] = line->text().trimmed().toUtf8().toStdString();
+    return values;
+}
+
+std::optional<FieldValues> FieldForm::checkedValues(QString& fault) const
+{
+    FieldValues values;
+    for (const auto& [name, line] : m_lines) {
+        try {
+            values[name] = PrepareFieldValue(*FindField(name), line->text().toUtf8().toStdString());
+        } catch (const FieldError& error) {
+            fault = FieldErrorText(error);
+            line->setFocus(Qt::OtherFocusReason);
+            line->selectAll();
+            return std::nullopt;
+        }
+    }
+    fault.clear();
+    return values;
+}
+
+QLineEdit* FieldForm::lineOf(const std::string& name) const
+{
+    for (const auto& [fieldName, line] : m_lines)
+        if (fieldName == name)
+            return line;
+    return nullptr;
+}
+
+}  // namespace velmora
