@@ -1,0 +1,149 @@
+// velmora-fill as an HR officer runs it: list a template's fields, write one
+// document, write one per spreadsheet row with a bad row refused alone.
+#ifndef _WIN32  // runs the tool through a POSIX shell
+#include "document_fields.h"
+#include "document_library.h"
+#include "field_vocabulary.h"
+#include "plain_text_sink.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace velmora {
+namespace {
+
+using testing::readFile;
+using testing::TempFolder;
+using testing::u8path;
+using testing::writeFile;
+
+struct ToolRun {
+    int status;
+    std::string out;  // standard output and error together
+};
+
+ToolRun RunTool(const std::string& arguments)
+{
+    const std::string command = std::string("'") + VELMORA_FILL_TOOL + "' " + arguments + " 2>&1";
+    ToolRun run{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string Stored(int position)
+{
+    return testing::storedText(*ResourceNameOf(position));
+}
+
+// The first template that asks for the employee's name and IIN.
+std::optional<int> TemplateWithEmployeeFields()
+{
+    for (const TCatalogEntry& entry : DocumentCatalog()) {
+        const auto names = DocumentFieldNames(Stored(entry.position));
+        const auto has = [&](const char* name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+        if (has("employee_name") && has("employee_iin"))
+            return entry.position;
+    }
+    return std::nullopt;
+}
+
+class FillTool : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        position = TemplateWithEmployeeFields();
+        if (!position)
+            GTEST_SKIP() << "no template marks employee_name and employee_iin";
+        n = std::to_string(*position);
+    }
+    std::string in(const std::string& name) const { return "'" + (temp.path() / name).string() + "'"; }
+
+    TempFolder temp;
+    std::optional<int> position;
+    std::string n;
+};
+
+TEST_F(FillTool, ListsATemplatesFieldsWithTheirLabels)
+{
+    const ToolRun run = RunTool("--list " + n);
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::string expected;
+    for (const std::string& name : DocumentFieldNames(Stored(*position)))
+        expected += name + "\t" + std::string(FindField(name)->label) + "\n";
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(RunTool("--list 41").status, 2);
+}
+
+TEST_F(FillTool, WritesOneDocumentAndNeverOverwrites)
+{
+    const ToolRun run = RunTool(n + " employee_name='Ахметов Серик' employee_iin=880315400128 -o " + in("one.rtf"));
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string written = readFile(temp.path() / "one.rtf");
+    const std::string text = rtf::DocumentText(written);
+    EXPECT_NE(text.find("Ахметов Серик"), std::string::npos);
+    EXPECT_NE(text.find("880315400128"), std::string::npos);
+
+    const ToolRun again = RunTool(n + " employee_name=Другой -o " + in("one.rtf"));
+    EXPECT_EQ(again.status, 1);
+    EXPECT_NE(again.out.find("exists"), std::string::npos) << again.out;
+    EXPECT_EQ(readFile(temp.path() / "one.rtf"), written);
+
+    const ToolRun unknown = RunTool(n + " employe_name=x -o " + in("two.rtf"));
+    EXPECT_NE(unknown.status, 0);
+    EXPECT_NE(unknown.out.find("employe_name"), std::string::npos) << unknown.out;
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / "two.rtf"));
+}
+
+TEST_F(FillTool, WritesOneDocumentPerRowAndRefusesABadRowAlone)
+{
+    writeFile(temp.path() / "people.csv",
+              "employee_name;employee_iin;document_date\n"
+              "Ахметов Серик;880315400128;18.12.2026\n"
+              "Омарова Дана;880315400127;18.12.2026\n"
+              "\"Ли, Виктор\";951224300672;\n");
+    std::filesystem::create_directory(temp.path() / "out");
+    const ToolRun run = RunTool(n + " --csv " + in("people.csv") + " --out-dir " + in("out"));
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("Row 2 (line 3)"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("employee_iin"), std::string::npos) << run.out;
+
+    const auto first = temp.path() / u8path("out/Ахметов Серик.rtf");
+    const auto third = temp.path() / u8path("out/Ли, Виктор.rtf");
+    ASSERT_TRUE(std::filesystem::exists(first));
+    ASSERT_TRUE(std::filesystem::exists(third));
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / u8path("out/Омарова Дана.rtf")));
+    EXPECT_NE(rtf::DocumentText(readFile(first)).find("880315400128"), std::string::npos);
+    EXPECT_NE(rtf::DocumentText(readFile(third)).find("Ли, Виктор"), std::string::npos);
+
+    // Run again: the rows written before are refused, not overwritten.
+    const auto before = readFile(first);
+    EXPECT_EQ(RunTool(n + " --csv " + in("people.csv") + " --out-dir " + in("out")).status, 1);
+    EXPECT_EQ(readFile(first), before);
+}
+
+TEST_F(FillTool, AMisspeltColumnStopsBeforeAnythingIsWritten)
+{
+    writeFile(temp.path() / "people.csv", "employee_name,employe_iin\nАхметов,880315400128\n");
+    const ToolRun run = RunTool(n + " --csv " + in("people.csv") + " --out-dir " + in(""));
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.out.find("employe_iin"), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / u8path("Ахметов.rtf")));
+}
+
+}  // namespace
+}  // namespace velmora
+#endif
