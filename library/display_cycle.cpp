@@ -8,6 +8,7 @@ void ShowDocumentAt(int position, IDocumentView& view, const WorkFolder& folder)
     const auto name = ResourceNameOf(position);
     if (!name)
         return;
+    RequireWorkFolder(folder);
     ExtractDocument(*name, folder.CurrentScratchPath());
     view.LoadRichTextFile(folder.CurrentScratchPath());
 }

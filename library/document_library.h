@@ -48,9 +48,10 @@ std::optional<std::string> ResourceNameOf(int position);
 std::optional<std::span<const std::byte>> FindStoredDocument(std::string_view resourceName,
                                                              std::string_view type = "FILE");
 
-// Writes the stored document `resourceName` to `path`, replacing an existing file.
-// Throws LibraryError "Resource %s not found", "Cannot create file %s" (the old file
-// is left as it was) or "Stream write error" (the file is left partly written).
+// Writes the stored document `resourceName` to `path`, replacing an existing file
+// (or link) in one step, so that nobody ever reads it half-written. Throws
+// LibraryError "Resource %s not found", "Cannot create file %s" or "Stream write
+// error"; on every error the old file is left as it was.
 void ExtractDocument(std::string_view resourceName, const std::filesystem::path& path);
 
 // ---------------------------------------------------------------- work folder
@@ -71,13 +72,19 @@ private:
 };
 
 // c:\XELD on Windows; elsewhere "XELD" inside the given documents folder, which is
-// per user so that nobody else can plant links where we write.
+// per user so that nobody else can plant links where we write. An empty documents
+// folder (the user has no home folder) gives an empty path: no work folder.
 std::filesystem::path DefaultWorkFolderPath(const std::filesystem::path& documentsFolder);
 
-// Deletes r.rtf, then k.rtf; a missing or undeletable file is passed over silently.
+// Throws LibraryError when the folder's path is empty (no home folder to keep it in).
+void RequireWorkFolder(const WorkFolder& folder);
+
+// Deletes r.rtf, then k.rtf, each only when it is a file or a link (a folder of that
+// name stays); a missing or undeletable file is passed over silently.
 void DeleteScratchFiles(const WorkFolder& folder);
 
-// Deletes the scratch files and creates the folder (one level); never reports.
+// Deletes the scratch files, creates the folder (one level) and removes what a
+// killed write left in it; never reports. Does nothing without a work folder.
 void PrepareWorkFolder(const WorkFolder& folder);
 
 // ---------------------------------------------------------------- display cycle
@@ -93,7 +100,8 @@ public:
 };
 
 // Extracts the document at `position` to r.rtf and has the view load it. Does
-// nothing for a position outside 0..40; extraction errors leave the view alone.
+// nothing for a position outside 0..40; extraction errors (and a missing work
+// folder) leave the view alone.
 void ShowDocumentAt(int position, IDocumentView& view, const WorkFolder& folder);
 
 // ---------------------------------------------------------------- send to word
@@ -110,10 +118,12 @@ public:
 };
 
 // Hands the document of the entry with `caption` to the word processor: opens an
-// existing hand-off file as it is, else moves r.rtf there when it holds exactly
-// this entry's document, else writes the document there afresh; never replaces a
-// file. Does nothing for an empty caption. Throws LibraryError on a failed write
-// ("Cannot create file %s", "Stream write error") or when the open request fails.
+// existing hand-off file as it is; else writes the stored document there whole
+// (an empty file counts as none: it holds nothing of the user's), never replacing a
+// file of the user's, and removes r.rtf when it holds the same document. Does
+// nothing for an empty caption. Throws LibraryError on a failed write ("Cannot
+// create file %s", "Stream write error"), for a hand-off path that is not a regular
+// file, or when the open request fails.
 void SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFileOpener& opener);
 
 }  // namespace velmora

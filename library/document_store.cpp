@@ -1,6 +1,6 @@
 // Finding and extracting the documents built into the program.
 #include "document_library.h"
-#include "platform.h"
+#include "safe_write.h"
 #include "stored_block.h"
 
 #include <algorithm>
@@ -44,13 +44,9 @@ void ExtractDocument(std::string_view resourceName, const std::filesystem::path&
     if (!block)
         throw LibraryError("Resource " + std::string(resourceName) + " not found");
 
-    platform::OutputFile file;
-    if (!file.Create(path, platform::CreateMode::ReplaceExisting))
-        throw LibraryError("Cannot create file " + platform::PathText(path));
-    // Straight from the program's read-only data to the file, in one write.
-    const bool written = file.WriteAll(*block);
-    if (!file.Close() || !written)
-        throw LibraryError("Stream write error");
+    // Straight from the program's read-only data, through a private file moved over
+    // the old one: a link planted at `path` is replaced, never written through.
+    WriteFileSafely(path, *block, WriteMode::Replace);
 }
 
 }  // namespace velmora

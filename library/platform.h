@@ -8,32 +8,85 @@
 
 namespace velmora::platform {
 
-enum class CreateMode { ReplaceExisting, MustBeNew };
-
-// An open file for writing; closes itself.
-class OutputFile {
+// A new file that only this program can open, made beside the file it will become,
+// so that moving it into place never crosses file systems. Closes itself; removes
+// the file unless it was moved into place.
+class PrivateFile {
 public:
-    OutputFile() = default;
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
-    ~OutputFile();
+    PrivateFile() = default;
+    PrivateFile(const PrivateFile&) = delete;
+    PrivateFile& operator=(const PrivateFile&) = delete;
+    ~PrivateFile();
 
-    // Creates (or truncates, for ReplaceExisting) the file; false when it cannot.
-    // A file that exists already is left untouched when MustBeNew is asked for.
-    bool Create(const std::filesystem::path& path, CreateMode mode);
-    // Writes all bytes in one request (repeated only after a partial write); false on failure.
+    // Creates a file with a fresh name in `folder`, exclusively and without following
+    // links, readable and writable by its owner only; false when it cannot.
+    bool Create(const std::filesystem::path& folder);
+    // Writes all bytes (repeating after a partial write); false on failure.
     bool WriteAll(std::span<const std::byte> bytes);
-    // False when the data could not be flushed to the file.
-    bool Close();
+    // Gives the file the permissions a new file of the user's gets, flushes it to the
+    // disk and closes it; false on failure.
+    bool Finish();
+    // Closes and deletes the file, when it still exists under its own name.
+    void Discard();
+    // Marks the file as moved into place, so it is no longer deleted.
+    void Release() { m_path.clear(); }
+
+    const std::filesystem::path& Path() const { return m_path; }
 
 private:
+    void close();
+
+    std::filesystem::path m_path;
+#ifdef _WIN32
+    void* m_handle = nullptr;
+#else
     int m_fd = -1;
+#endif
 };
 
-// Moves `from` to `to` without ever replacing an existing `to`; false when it did not move.
-bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+// True for a file name that PrivateFile::Create makes (the name only, no folder).
+bool IsPrivateFileName(const std::filesystem::path& fileName);
+
+// Moves `from` over `to` in one step; an existing `to` (a link too: the link itself,
+// never what it points to) is replaced. False when it did not move.
+bool MoveReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+enum class MoveResult { Moved, TargetExists, Failed };
+
+// Moves `from` to `to` without ever replacing an existing `to` (a dangling link counts
+// as existing). Where the file system has no such move, `from` is hard-linked as `to`
+// and then removed, so a stop between the two steps leaves only a second name of the
+// finished file.
+MoveResult MoveNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Makes sure the folder's entry for a file just moved into it reaches the disk.
+void FlushFolder(const std::filesystem::path& folder);
+
+// True when `path` names a regular file (not through a link) that holds exactly these
+// bytes. Never blocks on a pipe or a device.
+bool RegularFileHolds(const std::filesystem::path& path, std::span<const std::byte> expected);
 
 // The path as UTF-8 text, for messages.
 std::string PathText(const std::filesystem::path& path);
+
+// ---------------------------------------------------------------- test seam
+
+// The steps of a private file's way into place, where tests stop the program as a
+// kill would (the hook does not return) or make the step fail (the hook returns false).
+enum class WriteStep {
+    Created,         // the private file exists, empty
+    Written,         // it holds all bytes, not yet flushed
+    LinkedAsTarget,  // the no-replace fallback: the target is a second name of it
+};
+
+struct WriteSeam {
+    bool (*atStep)(WriteStep step) = nullptr;  // none: every step goes on
+    bool withoutNoReplaceMove = false;         // take the hard-link fallback of MoveNoReplace
+};
+
+// Replaces the seam (tests only); the default seam changes nothing.
+void SetWriteSeam(const WriteSeam& seam);
+// False when the seam makes this step fail.
+bool PassWriteStep(WriteStep step);
 
 }  // namespace velmora::platform

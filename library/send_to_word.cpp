@@ -1,11 +1,9 @@
 // Handing the selected entry's document to the word processor.
 #include "document_library.h"
 #include "platform.h"
+#include "safe_write.h"
 
-#include <algorithm>
-#include <fstream>
 #include <system_error>
-#include <vector>
 
 namespace velmora {
 
@@ -19,35 +17,36 @@ std::optional<int> positionOfCaption(std::string_view caption)
     return std::nullopt;
 }
 
-// True when the file holds exactly these bytes (reads at most one byte more).
-bool fileHolds(const std::filesystem::path& path, std::span<const std::byte> expected)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::vector<char> content(expected.size() + 1);
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
-    return static_cast<std::size_t>(in.gcount()) == expected.size()
-        && std::equal(expected.begin(), expected.end(), content.begin(),
-                      [](std::byte a, char b) { return a == static_cast<std::byte>(b); });
-}
+enum class HandOffState {
+    Absent,
+    Empty,        // a kill in an older version's write left it: it holds nothing of the user's
+    UsersCopy,    // open as it is, never write
+    DanglingLink,
+    NotAFile,     // a folder, a device, a pipe: nothing to hand to a word processor
+};
 
-// Writes the document to a new file; a failed write removes what it created, so a
-// half-written copy is never taken for the user's own file later.
-void writeNewCopy(std::span<const std::byte> document, const std::filesystem::path& target)
+HandOffState handOffStateOf(const std::filesystem::path& target)
 {
-    platform::OutputFile file;
-    if (!file.Create(target, platform::CreateMode::MustBeNew)) {
-        std::error_code ignored;
-        if (std::filesystem::exists(target, ignored))
-            return;  // appeared meanwhile: it is somebody's copy, open that one
-        throw LibraryError("Cannot create file " + platform::PathText(target));
+    std::error_code error;
+    const std::filesystem::file_status own = std::filesystem::symlink_status(target, error);
+    switch (own.type()) {
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::none:  // cannot even look: the write reports it
+        return HandOffState::Absent;
+    case std::filesystem::file_type::regular: {
+        const auto size = std::filesystem::file_size(target, error);
+        return !error && size == 0 ? HandOffState::Empty : HandOffState::UsersCopy;
     }
-    const bool written = file.WriteAll(document);
-    if (!file.Close() || !written) {
-        std::error_code ignored;
-        std::filesystem::remove(target, ignored);
-        throw LibraryError("Stream write error");
+    case std::filesystem::file_type::symlink: {
+        // A link the user made: its file is theirs, whatever it holds.
+        const std::filesystem::file_status pointed = std::filesystem::status(target, error);
+        if (pointed.type() == std::filesystem::file_type::regular)
+            return HandOffState::UsersCopy;
+        return pointed.type() == std::filesystem::file_type::not_found ? HandOffState::DanglingLink
+                                                                        : HandOffState::NotAFile;
+    }
+    default:
+        return HandOffState::NotAFile;
     }
 }
 
@@ -57,21 +56,38 @@ void SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFile
 {
     if (caption.empty())
         return;
+    RequireWorkFolder(folder);
     const std::filesystem::path target = folder.HandOffPath(caption);
 
-    std::error_code error;
-    if (!std::filesystem::exists(target, error)) {
+    const HandOffState state = handOffStateOf(target);
+    switch (state) {
+    case HandOffState::UsersCopy:
+        break;
+    case HandOffState::NotAFile:
+        throw LibraryError("Cannot open file " + platform::PathText(target) + ": not a regular file");
+    case HandOffState::DanglingLink:
+        throw LibraryError("Cannot create file " + platform::PathText(target)
+                           + ": a link to a missing file is in its place");
+    case HandOffState::Absent:
+    case HandOffState::Empty: {
         const auto position = positionOfCaption(caption);
         const auto name = position ? ResourceNameOf(*position) : std::nullopt;
         const auto document = name ? FindStoredDocument(*name) : std::nullopt;
         if (!document)
             throw LibraryError("Resource " + std::string(caption) + " not found");
-        // r.rtf may hold another entry's document or half of this one; move it only
-        // when it is exactly the right copy.
-        const bool moved = fileHolds(folder.CurrentScratchPath(), *document)
-            && platform::RenameNoReplace(folder.CurrentScratchPath(), target);
-        if (!moved)
-            writeNewCopy(*document, target);
+        // Written from the stored document, never moved from r.rtf: another running
+        // copy may rewrite r.rtf at any moment.
+        const WriteMode mode = state == HandOffState::Empty ? WriteMode::Replace : WriteMode::NeverReplace;
+        if (WriteFileSafely(target, *document, mode)) {
+            // The hand-off takes the scratch copy's place, as the move it replaces did.
+            if (platform::RegularFileHolds(folder.CurrentScratchPath(), *document)) {
+                std::error_code ignored;
+                std::filesystem::remove(folder.CurrentScratchPath(), ignored);
+            }
+        }
+        // else another copy made it meanwhile: that one is opened
+        break;
+    }
     }
 
     if (!opener.OpenWithRegisteredApplication(target, kShowCommandRestore))

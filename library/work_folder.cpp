@@ -1,6 +1,6 @@
 // The work folder and its scratch files.
 #include "document_library.h"
-#include "platform.h"
+#include "safe_write.h"
 
 #include <system_error>
 
@@ -24,22 +24,46 @@ std::filesystem::path DefaultWorkFolderPath(const std::filesystem::path& documen
     (void)documentsFolder;
     return std::filesystem::path(L"c:\\XELD");
 #else
-    return documentsFolder / "XELD";
+    return documentsFolder.empty() ? std::filesystem::path() : documentsFolder / "XELD";
 #endif
 }
 
-void DeleteScratchFiles(const WorkFolder& folder)
+void RequireWorkFolder(const WorkFolder& folder)
+{
+    // Else every file would land in whatever the current folder happens to be.
+    if (folder.WorkFolderPath().empty())
+        throw LibraryError("No home folder is set, so there is no work folder to write documents to");
+}
+
+namespace {
+
+// A scratch file, or a link planted in its place; never a folder of the same name.
+void deleteScratchFile(const std::filesystem::path& path)
 {
     std::error_code ignored;
-    std::filesystem::remove(folder.CurrentScratchPath(), ignored);
-    std::filesystem::remove(folder.SecondScratchPath(), ignored);
+    const auto type = std::filesystem::symlink_status(path, ignored).type();
+    if (type == std::filesystem::file_type::regular || type == std::filesystem::file_type::symlink)
+        std::filesystem::remove(path, ignored);
+}
+
+}  // namespace
+
+void DeleteScratchFiles(const WorkFolder& folder)
+{
+    if (folder.WorkFolderPath().empty())
+        return;
+    deleteScratchFile(folder.CurrentScratchPath());
+    deleteScratchFile(folder.SecondScratchPath());
 }
 
 void PrepareWorkFolder(const WorkFolder& folder)
 {
+    if (folder.WorkFolderPath().empty())
+        return;
     DeleteScratchFiles(folder);
     std::error_code ignored;
     std::filesystem::create_directory(folder.WorkFolderPath(), ignored);
+    RemoveWriteLeftovers(folder.WorkFolderPath());
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -128,13 +129,13 @@ TEST(Extract, MissingFolderIsCannotCreateFile)
     }
 }
 
-TEST(Extract, UnwritableFileStaysUntouched)
+TEST(Extract, UnwritableFolderLeavesTheOldFileUntouched)
 {
     TempFolder folder;
     const auto path = folder.path() / "r.rtf";
     writeFile(path, "previous document");
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-    if (::access(path.c_str(), W_OK) == 0)
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::access(folder.path().c_str(), W_OK) == 0)
         GTEST_SKIP() << "running with privileges that ignore file permissions";
     EXPECT_THROW(ExtractDocument("t_1", path), LibraryError);
     EXPECT_EQ(readFile(path), "previous document");
@@ -150,16 +151,20 @@ TEST(Extract, FolderInTheWayIsCannotCreateFileAndStaysUntouched)
     EXPECT_EQ(readFile(path / "inside.txt"), "kept");
 }
 
-TEST(Extract, FullDeviceIsStreamWriteError)
+// Moving a file over a device or a pipe succeeds, and would replace it.
+TEST(Extract, PipeInTheWayIsRefusedAndStaysAPipe)
 {
-    if (!std::filesystem::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full here";
+    TempFolder folder;
+    const auto path = folder.path() / "r.rtf";
+    if (::mkfifo(path.c_str(), 0600) != 0)
+        GTEST_SKIP() << "no pipes here";
     try {
-        ExtractDocument("t_1", "/dev/full");
+        ExtractDocument("t_1", path);
         FAIL() << "no error";
     } catch (const LibraryError& error) {
-        EXPECT_STREQ(error.what(), "Stream write error");
+        EXPECT_EQ(std::string(error.what()), "Cannot create file " + path.string() + ": not a regular file");
     }
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// Whole-file writes through a private file moved into place.
+#include "safe_write.h"
+
+#include "document_library.h"
+#include "platform.h"
+
+#include <system_error>
+
+namespace velmora {
+
+bool WriteFileSafely(const std::filesystem::path& target, std::span<const std::byte> bytes, WriteMode mode)
+{
+    // A device or a pipe at the target is not ours to replace by a file (moving over
+    // /dev/full would succeed); a folder would refuse the move anyway.
+    std::error_code error;
+    const auto type = std::filesystem::symlink_status(target, error).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none
+        && type != std::filesystem::file_type::regular && type != std::filesystem::file_type::symlink)
+        throw LibraryError("Cannot create file " + platform::PathText(target) + ": not a regular file");
+
+    const std::filesystem::path folder = target.parent_path();
+    platform::PrivateFile file;  // removed on every way out below but a move into place
+    if (!file.Create(folder))
+        throw LibraryError("Cannot create file " + platform::PathText(target));
+    if (!file.WriteAll(bytes) || !file.Finish())
+        throw LibraryError("Stream write error");
+
+    if (mode == WriteMode::Replace) {
+        if (!platform::MoveReplacing(file.Path(), target))
+            throw LibraryError("Cannot create file " + platform::PathText(target));
+    } else {
+        switch (platform::MoveNoReplace(file.Path(), target)) {
+        case platform::MoveResult::Moved:
+            break;
+        case platform::MoveResult::TargetExists:
+            return false;
+        case platform::MoveResult::Failed:
+            throw LibraryError("Cannot create file " + platform::PathText(target));
+        }
+    }
+    file.Release();
+    platform::FlushFolder(folder);
+    return true;
+}
+
+void RemoveWriteLeftovers(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (!platform::IsPrivateFileName(entry->path().filename()))
+            continue;
+        std::error_code ignored;
+        // Only regular files: a folder under such a name is nobody's leftover of ours.
+        if (!entry->is_regular_file(ignored) || entry->is_symlink(ignored))
+            continue;
+        const auto written = entry->last_write_time(ignored);
+        if (!ignored && now - written >= kLeftoverAge)
+            std::filesystem::remove(entry->path(), ignored);
+    }
+}
+
+}  // namespace velmora
