@@ -2,10 +2,21 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QStandardPaths>
+#include <QtGlobal>
 
 #include <string>
 
 namespace velmora {
+
+QString DocumentsLocation()
+{
+#ifndef Q_OS_WIN
+    if (qEnvironmentVariableIsEmpty("HOME"))
+        return {};
+#endif
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
 
 std::filesystem::path UserDocumentsFolder(const QString& location)
 {

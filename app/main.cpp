@@ -5,8 +5,6 @@
 #include "main_window.h"
 #include "velmora_application.h"
 
-#include <QStandardPaths>
-
 #include <exception>
 
 int main(int argc, char** argv)
@@ -16,8 +14,8 @@ int main(int argc, char** argv)
     application.setApplicationVersion(QStringLiteral("1.0"));
     application.setDesktopFileName(QStringLiteral("kz.velmora.Velmora"));
     try {
-        const velmora::WorkFolder folder(velmora::DefaultWorkFolderPath(
-            velmora::UserDocumentsFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))));
+        const velmora::WorkFolder folder(
+            velmora::DefaultWorkFolderPath(velmora::UserDocumentsFolder(velmora::DocumentsLocation())));
         Form1 = new TForm1(folder, std::make_unique<velmora::DesktopOpener>());
         AboutBox = new TAboutBox(Form1);
         Form1->show();

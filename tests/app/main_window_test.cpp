@@ -275,6 +275,7 @@ class DocumentsFolderTest : public QObject {
 private slots:
     void missingFolderIsCreatedSoTheWorkFolderCanBe();
     void existingFolderKeepsItsFiles();
+    void noHomeFolderMeansNoWorkFolder();
 };
 
 void DocumentsFolderTest::missingFolderIsCreatedSoTheWorkFolderCanBe()
@@ -298,6 +299,23 @@ void DocumentsFolderTest::existingFolderKeepsItsFiles()
     writeFile(temp.path() / "letter.odt", "the user's letter");
     velmora::UserDocumentsFolder(QString::fromStdString(temp.path().string()));
     QCOMPARE(QString::fromStdString(readFile(temp.path() / "letter.odt")), QStringLiteral("the user's letter"));
+}
+
+// Without HOME, Qt names "//Documents"; the library then says there is no home folder.
+void DocumentsFolderTest::noHomeFolderMeansNoWorkFolder()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the work folder does not depend on a home folder here");
+#else
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("HOME");
+    const QString location = velmora::DocumentsLocation();
+    qputenv("HOME", home);
+    QVERIFY(location.isEmpty());
+    const velmora::WorkFolder folder(velmora::DefaultWorkFolderPath(velmora::UserDocumentsFolder(location)));
+    QVERIFY(folder.WorkFolderPath().empty());
+    QVERIFY_THROWS_EXCEPTION(velmora::LibraryError, velmora::RequireWorkFolder(folder));
+#endif
 }
 
 int main(int argc, char** argv)
