@@ -9,7 +9,7 @@
 #include "document_library.h"
 #include "field_values.h"
 #include "field_vocabulary.h"
-#include "platform.h"
+#include "safe_write.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,24 +36,10 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Writes a new file; false when one exists there already. A failed write removes
-// what it created, so no half-written document is left behind.
+// Writes a new file whole, or nothing; false when one exists there already.
 bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes)
 {
-    platform::OutputFile file;
-    if (!file.Create(path, platform::CreateMode::MustBeNew)) {
-        std::error_code ignored;
-        if (std::filesystem::exists(path, ignored))
-            return false;
-        throw std::runtime_error("Cannot create file " + platform::PathText(path));
-    }
-    const bool written = file.WriteAll(std::as_bytes(std::span(bytes.data(), bytes.size())));
-    if (!file.Close() || !written) {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-        throw std::runtime_error("Cannot write file " + platform::PathText(path));
-    }
-    return true;
+    return WriteFileSafely(path, std::as_bytes(std::span(bytes.data(), bytes.size())), WriteMode::NeverReplace);
 }
 
 int ParsePosition(const std::string& text)
