@@ -1,12 +1,11 @@
 #include "document_view.h"
 
+#include "page_view.h"
 #include "plain_text_sink.h"
 #include "rich_text_builder.h"
 #include "rtf_reader.h"
 
-#include <QPointer>
 #include <QTextDocument>
-#include <QTextEdit>
 
 #include <fstream>
 #include <iterator>
@@ -14,12 +13,7 @@
 
 namespace velmora {
 
-DocumentView::DocumentView(QTextEdit* edit) : m_edit(edit) {
-    InstallFontFallbacks();
-    m_edit->setReadOnly(true);
-    m_edit->setUndoRedoEnabled(false);
-    m_edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-}
+DocumentView::DocumentView(PageView* view) : m_view(view) { InstallFontFallbacks(); }
 
 void DocumentView::LoadRichTextFile(const std::filesystem::path& path) {
     std::string bytes;
@@ -37,11 +31,11 @@ void DocumentView::LoadRichTextFile(const std::filesystem::path& path) {
     }
     QTextDocument* document = nullptr;
     try {
-        document = BuildRichTextDocument(bytes, m_edit);
+        document = BuildRichTextDocument(bytes, m_view);
     } catch (const rtf::NotRtfError&) {
         // A damaged file shows as the raw text it holds.
         try {
-            document = new QTextDocument(m_edit);
+            document = new QTextDocument(m_view);
             document->setUndoRedoEnabled(false);
             document->setPlainText(QString::fromStdString(rtf::Windows1251ToUtf8(bytes)));
         } catch (...) {
@@ -55,24 +49,15 @@ void DocumentView::LoadRichTextFile(const std::filesystem::path& path) {
 }
 
 void DocumentView::Clear() {
-    auto* document = new QTextDocument(m_edit);
+    auto* document = new QTextDocument(m_view);
     document->setUndoRedoEnabled(false);
     Show(document);
 }
 
 void DocumentView::Show(QTextDocument* document) {
-    // Built off-screen and handed over once: the view lays it out a single time.
-    // The edit deletes only the document it made itself; one we handed it stays
-    // ours to delete, or every selection would keep its document alive. A
-    // guarded pointer tells the two cases apart after the hand-over.
-    const QPointer<QTextDocument> previous = m_edit->document();
-    QTextOption option = document->defaultTextOption();
-    option.setWrapMode(m_edit->document()->defaultTextOption().wrapMode());
-    document->setDefaultTextOption(option);
-    m_edit->setDocument(document);
-    if (previous && previous != document && previous->parent() == m_edit) delete previous.data();
-    m_edit->setReadOnly(true);
-    m_edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Built off-screen and handed over once: the view lays it out a single time,
+    // and deletes the document it showed before.
+    m_view->setDocument(document);
 }
 
 }  // namespace velmora

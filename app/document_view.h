@@ -1,4 +1,4 @@
-// The document view: shows RTF files in the main window's read-only QTextEdit.
+// The document view: shows RTF files in the main window's read-only page view.
 #pragma once
 
 #include "document_library.h"
@@ -6,15 +6,15 @@
 #include <filesystem>
 
 class QTextDocument;
-class QTextEdit;
 
 namespace velmora {
 
+class PageView;
+
 class DocumentView final : public IDocumentView {
 public:
-    // Shows documents in `edit` (the window's RichEdit1), which must outlive the
-    // view; makes it read-only with selectable, copyable text.
-    explicit DocumentView(QTextEdit* edit);
+    // Shows documents in `view` (the window's RichEdit1), which must outlive this.
+    explicit DocumentView(PageView* view);
 
     // Replaces the content with the file's: as RTF, or, when the bytes are not
     // RTF, as Windows-1251 plain text. Throws LibraryError "Cannot open file %s"
@@ -25,7 +25,7 @@ public:
 private:
     void Show(QTextDocument* document);
 
-    QTextEdit* m_edit;
+    PageView* m_view;
 };
 
 }  // namespace velmora

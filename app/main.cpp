@@ -10,6 +10,7 @@
 int main(int argc, char** argv)
 {
     velmora::VelmoraApplication application(argc, argv);
+    application.setOrganizationName(QStringLiteral("Velmora"));
     application.setApplicationName(QStringLiteral("Velmora"));
     application.setApplicationVersion(QStringLiteral("1.0"));
     application.setDesktopFileName(QStringLiteral("kz.velmora.Velmora"));

@@ -2,6 +2,7 @@
 
 #include "about.h"
 #include "document_view.h"
+#include "reading_menus.h"
 #include "ui_main_window.h"
 #include "velmora_application.h"
 
@@ -58,6 +59,10 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
     m_view = std::make_unique<velmora::DocumentView>(ui->RichEdit1);
     velmora::PrepareWorkFolder(m_workFolder);
     m_view->Clear();
+    new velmora::ReadingMenus(this, ui.get(), [this] {
+        const auto position = selectedPosition();
+        return position ? captionText(velmora::DocumentCatalog()[*position]) : QString();
+    });
 
     const auto handle = [this](void (TForm1::*handler)()) {
         return [this, handler] { velmora::RunHandler([&] { (this->*handler)(); }); };

@@ -1,6 +1,7 @@
 #include "about.h"
 #include "documents_folder.h"
 #include "main_window.h"
+#include "page_view.h"
 #include "recording.h"
 #include "temp_folder.h"
 #include "velmora_application.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -41,7 +43,7 @@ private slots:
 
 private:
     QTreeWidget* list() const { return m_window->findChild<QTreeWidget*>("TreeView1"); }
-    QTextEdit* view() const { return m_window->findChild<QTextEdit*>("RichEdit1"); }
+    velmora::PageView* view() const { return m_window->findChild<velmora::PageView*>("RichEdit1"); }
     void select(int position);
 
     std::unique_ptr<TempFolder> m_temp;
@@ -321,6 +323,7 @@ void DocumentsFolderTest::noHomeFolderMeansNoWorkFolder()
 int main(int argc, char** argv)
 {
     velmora::VelmoraApplication application(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);  // settings stay out of the user's
     ErrorBoxTest errorBox;
     DocumentsFolderTest documents;
     MainWindowTest window;

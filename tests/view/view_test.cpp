@@ -1,6 +1,7 @@
 // The Qt side of the document view: what the builder makes of small RTF
 // fixtures (tables, merges, formats, pictures), and the view's loading rules.
 #include "document_view.h"
+#include "page_view.h"
 #include "rich_text_builder.h"
 #include "rtf_reader.h"
 
@@ -10,7 +11,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
 
@@ -240,14 +240,12 @@ void ViewTest::loadsRtfReadOnly() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("r.rtf"));
     WriteFile(path, "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2\\par}");
-    QTextEdit edit;
+    velmora::PageView edit;
     velmora::DocumentView view(&edit);
     QPointer<QTextDocument> before = edit.document();
     view.LoadRichTextFile(path.toStdString());
     QCOMPARE(edit.toPlainText(), QStringLiteral("Привет"));
     QVERIFY(edit.isReadOnly());
-    QVERIFY(edit.textInteractionFlags() & Qt::TextSelectableByMouse);
-    QVERIFY(edit.textInteractionFlags() & Qt::TextSelectableByKeyboard);
     QVERIFY(before.isNull());  // the previous document is not leaked
     // A second load replaces the whole content, and frees the document it replaces.
     QPointer<QTextDocument> first = edit.document();
@@ -261,7 +259,7 @@ void ViewTest::showsOtherBytesAsPlainText() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("r.rtf"));
     WriteFile(path, "\xcf\xf0\xe8\xe2\xe5\xf2 {\\b not rtf}");
-    QTextEdit edit;
+    velmora::PageView edit;
     velmora::DocumentView view(&edit);
     view.LoadRichTextFile(path.toStdString());
     QCOMPARE(edit.toPlainText(), QStringLiteral("Привет {\\b not rtf}"));
@@ -279,7 +277,7 @@ void ViewTest::reportsAFileThatCannotBeOpened() {
     QTemporaryDir folder;
     QDir(folder.path()).mkdir(QStringLiteral("folder"));
     const std::string path = folder.filePath(name).toStdString();
-    QTextEdit edit;
+    velmora::PageView edit;
     velmora::DocumentView view(&edit);
     try {
         view.LoadRichTextFile(std::filesystem::u8path(path));
@@ -293,7 +291,7 @@ void ViewTest::clearEmptiesTheView() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("r.rtf"));
     WriteFile(path, "{\\rtf1 text}");
-    QTextEdit edit;
+    velmora::PageView edit;
     velmora::DocumentView view(&edit);
     view.LoadRichTextFile(path.toStdString());
     view.Clear();

@@ -1,0 +1,107 @@
+#include "document_printer.h"
+
+#include "paged_document.h"
+
+#include <QCoreApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace velmora {
+
+namespace {
+
+// Pixels at 96 dpi to points.
+constexpr qreal kPointsPerPixel = 72.0 / 96.0;
+
+QPageLayout PaperOf(const PageGeometry& geometry) {
+    const QSizeF paper = geometry.paper * kPointsPerPixel;
+    const bool landscape = geometry.landscape();
+    const QSizeF portrait = landscape ? paper.transposed() : paper;
+    return QPageLayout(QPageSize(portrait, QPageSize::Point, QString(), QPageSize::FuzzyMatch),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+// The document laid out on its paper, apart from the view's copy, which may be
+// laid out as wide as the window.
+struct PrintCopy {
+    explicit PrintCopy(const QTextDocument& shown) : document(shown.clone()), paged(document.get()) {
+        paged.layOut(PagedDocument::Flow::Pages);
+    }
+    std::unique_ptr<QTextDocument> document;
+    PagedDocument paged;
+};
+
+}  // namespace
+
+bool PaintPages(const PagedDocument& document, QPagedPaintDevice* device) {
+    QPainter painter;
+    const std::vector<PagedDocument::Page>& pages = document.pages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const PagedDocument::Page& page = pages[i];
+        const PageGeometry& geometry = document.geometry(page.section);
+        device->setPageLayout(PaperOf(geometry));
+        if (i == 0) {
+            if (!painter.begin(device)) return false;
+        } else if (!device->newPage()) {
+            return false;
+        }
+        const qreal dpi = device->logicalDpiX();
+        const QSizeF paper = device->pageLayout().fullRectPoints().size() * (dpi / 72.0);
+        const bool turn = geometry.landscape() != (paper.width() > paper.height());
+        const QSizeF shown = (turn ? page.size.transposed() : page.size) * (dpi / 96.0);
+        // At print size; smaller only where a page is wider than its paper.
+        const qreal scale = dpi / 96.0 * std::min({1.0, paper.width() / shown.width(), paper.height() / shown.height()});
+        painter.save();
+        if (turn) {
+            painter.translate(paper.width(), 0);
+            painter.rotate(90);
+        }
+        painter.scale(scale, scale);
+        document.paintPage(&painter, page, {});
+        painter.restore();
+    }
+    return painter.end();
+}
+
+void ExportPdf(const QTextDocument& document, const QString& path, const QString& title) {
+    const PrintCopy copy(document);
+    QSaveFile file(path);
+    const auto fail = [&](const QString& reason) {
+        throw std::runtime_error(QCoreApplication::translate("velmora::DocumentPrinter", "Cannot write the PDF file %1: %2")
+                                     .arg(path, reason)
+                                     .toStdString());
+    };
+    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Velmora"));
+        writer.setResolution(1200);
+        if (!PaintPages(copy.paged, &writer)) fail(file.errorString());
+    }
+    if (!file.commit()) fail(file.errorString());
+}
+
+void PrintWithPreview(const QTextDocument& document, const QString& title, QWidget* parent) {
+    const PrintCopy copy(document);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    printer.setFullPage(true);
+    printer.setPageLayout(PaperOf(copy.paged.geometry(0)));
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&copy](QPrinter* target) { PaintPages(copy.paged, target); });
+    preview.exec();
+}
+
+}  // namespace velmora

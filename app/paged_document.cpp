@@ -1,0 +1,242 @@
+#include "paged_document.h"
+
+#include <QMimeData>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// The margin of a column as wide as the window, as the text view always had.
+constexpr qreal kWindowMargin = 4;
+
+// A copy of the characters [begin, end) with the pictures they show.
+QTextDocument* CopyPart(QTextDocument* document, int begin, int end) {
+    auto* part = new QTextDocument(document);
+    part->setUndoRedoEnabled(false);
+    part->setDefaultFont(document->defaultFont());
+    part->setDefaultTextOption(document->defaultTextOption());
+    QTextCursor from(document);
+    from.setPosition(begin);
+    from.setPosition(std::min(end, document->characterCount() - 1), QTextCursor::KeepAnchor);
+    QTextCursor(part).insertFragment(from.selection());
+    for (QTextBlock block = part->begin(); block.isValid(); block = block.next())
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QUrl name(it.fragment().charFormat().toImageFormat().name());
+                part->addResource(QTextDocument::ImageResource, name,
+                                  document->resource(QTextDocument::ImageResource, name));
+            }
+    return part;
+}
+
+void SetRootMargins(QTextDocument* document, const QMarginsF& margins) {
+    QTextFrameFormat root = document->rootFrame()->frameFormat();
+    if (root.leftMargin() == margins.left() && root.topMargin() == margins.top() &&
+        root.rightMargin() == margins.right() && root.bottomMargin() == margins.bottom())
+        return;
+    root.setLeftMargin(margins.left());
+    root.setTopMargin(margins.top());
+    root.setRightMargin(margins.right());
+    root.setBottomMargin(margins.bottom());
+    document->rootFrame()->setFrameFormat(root);
+}
+
+}  // namespace
+
+PagedDocument::PagedDocument(QTextDocument* document) : m_document(document) {
+    const std::vector<DocumentSection> sections = SectionsOf(*document);
+    // Sections on the same paper stay together: one layout flows through them.
+    std::vector<DocumentSection> runs;
+    for (const DocumentSection& section : sections) {
+        if (!runs.empty() && runs.back().geometry == section.geometry) runs.back().end = section.end;
+        else runs.push_back(section);
+    }
+    int base = 0;
+    for (const DocumentSection& run : runs) {
+        Section section;
+        section.document = runs.size() == 1 ? document : CopyPart(document, run.begin, run.end);
+        section.document->setUseDesignMetrics(true);  // the same line breaks at every zoom and on paper
+        section.geometry = run.geometry;
+        section.base = base;
+        base += section.document->characterCount();
+        m_sections.push_back(section);
+    }
+}
+
+PagedDocument::~PagedDocument() {
+    for (const Section& section : m_sections)
+        if (section.document != m_document) delete section.document;
+}
+
+void PagedDocument::layOut(Flow flow, qreal width) {
+    m_flow = flow;
+    m_pages.clear();
+    for (Section& section : m_sections) {
+        QTextDocument* document = section.document;
+        section.firstPage = static_cast<int>(m_pages.size());
+        if (flow == Flow::Pages) {
+            SetRootMargins(document, section.geometry.margins);
+            if (document->pageSize() != section.geometry.paper) document->setPageSize(section.geometry.paper);
+            // A table wider than the paper widens its pages rather than being cut off.
+            const qreal pageWidth = std::max(section.geometry.paper.width(), document->size().width());
+            const int count = std::max(1, document->pageCount());
+            for (int i = 0; i < count; ++i)
+                m_pages.push_back({static_cast<int>(&section - m_sections.data()), i,
+                                   QSizeF(pageWidth, section.geometry.paper.height())});
+        } else {
+            SetRootMargins(document, QMarginsF(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin));
+            if (document->pageSize() != QSizeF(width, -1)) document->setPageSize(QSizeF(width, -1));
+            const QSizeF size = document->size();
+            m_pages.push_back({static_cast<int>(&section - m_sections.data()), 0,
+                               QSizeF(std::max(width, size.width()), size.height())});
+        }
+    }
+}
+
+int PagedDocument::length() const {
+    const Section& last = m_sections.back();
+    return last.base + last.document->characterCount();
+}
+
+int PagedDocument::sectionOf(int position) const {
+    int section = 0;
+    while (section + 1 < sectionCount() && m_sections[section + 1].base <= position) ++section;
+    return section;
+}
+
+QRectF PagedDocument::pageArea(const Page& page) const {
+    const qreal top = m_flow == Flow::Pages ? page.index * m_sections[page.section].geometry.paper.height() : 0;
+    return QRectF(QPointF(0, top), page.size);
+}
+
+void PagedDocument::paintPage(QPainter* painter, const Page& page,
+                              const std::vector<Highlight>& highlights, const QRectF& exposed) const {
+    const Section& section = m_sections[page.section];
+    const QRectF area = pageArea(page);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = exposed.isEmpty() ? area : exposed.translated(area.topLeft()).intersected(area);
+    context.palette.setColor(QPalette::Text, Qt::black);
+    const int begin = section.base;
+    const int end = section.base + section.document->characterCount();
+    for (const Highlight& highlight : highlights) {
+        const int from = std::max(begin, highlight.range.begin);
+        const int to = std::min(end - 1, highlight.range.end());
+        if (from >= to) continue;
+        QAbstractTextDocumentLayout::Selection local;
+        local.format = highlight.format;
+        local.cursor = QTextCursor(section.document);
+        local.cursor.setPosition(from - begin);
+        local.cursor.setPosition(to - begin, QTextCursor::KeepAnchor);
+        context.selections.append(local);
+    }
+    painter->save();
+    painter->translate(-area.topLeft());
+    painter->setClipRect(context.clip, Qt::IntersectClip);
+    section.document->documentLayout()->draw(painter, context);
+    painter->restore();
+}
+
+int PagedDocument::hitTest(const Page& page, QPointF point) const {
+    const Section& section = m_sections[page.section];
+    const QRectF area = pageArea(page);
+    const QPointF at(std::clamp(point.x(), 0.0, area.width()), std::clamp(point.y(), 0.0, area.height() - 1));
+    const int hit = section.document->documentLayout()->hitTest(at + area.topLeft(), Qt::FuzzyHit);
+    return section.base + std::max(0, hit);
+}
+
+std::pair<int, QRectF> PagedDocument::locate(int position) const {
+    const int index = sectionOf(position);
+    const Section& section = m_sections[index];
+    const int local = std::clamp(position - section.base, 0, section.document->characterCount() - 1);
+    const QTextBlock block = section.document->findBlock(local);
+    QRectF line = section.document->documentLayout()->blockBoundingRect(block);
+    if (const QTextLayout* layout = block.layout(); layout && layout->lineCount() > 0) {
+        const QTextLine text = layout->lineForTextPosition(local - block.position());
+        if (text.isValid()) {
+            const qreal x = text.cursorToX(local - block.position());
+            line = QRectF(line.left() + x, line.top() + text.y(), 1, text.height());
+        }
+    }
+    int page = 0;
+    if (m_flow == Flow::Pages) {
+        const qreal height = section.geometry.paper.height();
+        const int last = (index + 1 < sectionCount() ? m_sections[index + 1].firstPage : int(m_pages.size())) -
+                         section.firstPage - 1;
+        page = std::clamp(static_cast<int>(line.center().y() / height), 0, std::max(0, last));
+        line.translate(0, -page * height);
+    }
+    return {section.firstPage + page, line};
+}
+
+QString PagedDocument::plainText() const {
+    QStringList parts;
+    for (const Section& section : m_sections) parts.append(section.document->toPlainText());
+    return parts.join(QLatin1Char('\n'));
+}
+
+QString PagedDocument::text(TextRange range) const {
+    std::unique_ptr<QMimeData> data(mimeData(range));
+    return data->text();
+}
+
+QMimeData* PagedDocument::mimeData(TextRange range) const {
+    // Each section's part, joined in one document so the rich copy keeps its formats.
+    QTextDocument joined;
+    QTextCursor into(&joined);
+    for (const Section& section : m_sections) {
+        const int end = section.base + section.document->characterCount() - 1;
+        const int from = std::max(range.begin, section.base);
+        const int to = std::min(range.end(), end);
+        if (from >= to) continue;
+        QTextCursor cursor(section.document);
+        cursor.setPosition(from - section.base);
+        cursor.setPosition(to - section.base, QTextCursor::KeepAnchor);
+        if (!joined.isEmpty()) into.insertBlock();
+        into.insertFragment(cursor.selection());
+    }
+    auto* data = new QMimeData;
+    const QTextDocumentFragment all(&joined);
+    // Paragraph and line separators become line ends, as everywhere else.
+    QString plain = all.toPlainText();
+    plain.replace(QChar::Nbsp, QLatin1Char(' '));
+    data->setText(plain);
+    data->setHtml(all.toHtml());
+    return data;
+}
+
+TextRange PagedDocument::wordAt(int position) const {
+    const Section& section = m_sections[sectionOf(position)];
+    QTextCursor cursor(section.document);
+    cursor.setPosition(std::clamp(position - section.base, 0, section.document->characterCount() - 1));
+    cursor.select(QTextCursor::WordUnderCursor);
+    return {section.base + cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+}
+
+int PagedDocument::move(int position, int operation) const {
+    int index = sectionOf(position);
+    const auto op = static_cast<QTextCursor::MoveOperation>(operation);
+    if (op == QTextCursor::Start) return 0;
+    if (op == QTextCursor::End) return length() - 1;
+    const Section& section = m_sections[index];
+    QTextCursor cursor(section.document);
+    cursor.setPosition(std::clamp(position - section.base, 0, section.document->characterCount() - 1));
+    if (!cursor.movePosition(op)) {
+        // Off the end of a section: on into the next one, or back into the one before.
+        const bool forward = op == QTextCursor::Right || op == QTextCursor::Down || op == QTextCursor::NextWord ||
+                             op == QTextCursor::NextBlock || op == QTextCursor::NextCharacter;
+        if (forward && index + 1 < sectionCount()) return m_sections[index + 1].base;
+        if (!forward && index > 0) return section.base - 1;
+    }
+    return section.base + cursor.position();
+}
+
+}  // namespace velmora

@@ -1,0 +1,101 @@
+// A built document laid out for reading: on its paper, page by page, or in one
+// column as wide as the window. Sections on other paper than the first are laid
+// out as documents of their own; positions count through all of them.
+#pragma once
+
+#include "page_geometry.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QList>
+#include <QRectF>
+#include <QTextCharFormat>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QMimeData;
+class QPainter;
+class QTextDocument;
+
+namespace velmora {
+
+// Characters [begin, begin + length) in positions of the whole document.
+struct TextRange {
+    int begin = 0;
+    int length = 0;
+    int end() const { return begin + length; }
+    bool operator==(const TextRange&) const = default;
+};
+
+// Characters drawn in another format: the selection, the hits of a search.
+struct Highlight {
+    TextRange range;
+    QTextCharFormat format;
+};
+
+class PagedDocument {
+public:
+    enum class Flow { Pages, WindowWidth };
+
+    // One page: page `index` of section `section`, its size in pixels at 100 %.
+    struct Page {
+        int section = 0;
+        int index = 0;
+        QSizeF size;
+    };
+
+    // Shows `document`, which must outlive this object and stay unchanged.
+    explicit PagedDocument(QTextDocument* document);
+    ~PagedDocument();
+    PagedDocument(const PagedDocument&) = delete;
+    PagedDocument& operator=(const PagedDocument&) = delete;
+
+    // Lays the text out on each section's paper, or in one column `width` wide.
+    void layOut(Flow flow, qreal width = 0);
+    Flow flow() const { return m_flow; }
+    const std::vector<Page>& pages() const { return m_pages; }
+
+    int sectionCount() const { return static_cast<int>(m_sections.size()); }
+    QTextDocument* sectionDocument(int section) const { return m_sections[section].document; }
+    const PageGeometry& geometry(int section) const { return m_sections[section].geometry; }
+    int sectionBase(int section) const { return m_sections[section].base; }
+    // One past the last position.
+    int length() const;
+
+    // Paints a page with the painter at its top left corner in 100 % units;
+    // `exposed` limits the work to that part of the page (empty: all of it).
+    void paintPage(QPainter* painter, const Page& page, const std::vector<Highlight>& highlights,
+                   const QRectF& exposed = {}) const;
+    // The position nearest to a point of a page (100 % units from its corner).
+    int hitTest(const Page& page, QPointF point) const;
+    // The page showing a position (an index into pages()) and the position's
+    // line there, in the page's 100 % units.
+    std::pair<int, QRectF> locate(int position) const;
+
+    QString plainText() const;
+    QString text(TextRange range) const;
+    // The characters as plain and rich text, for the clipboard.
+    QMimeData* mimeData(TextRange range) const;
+    // The word at a position.
+    TextRange wordAt(int position) const;
+    // The position `operation` moves to from `position` (the cursor's moves).
+    int move(int position, int operation) const;
+
+private:
+    struct Section {
+        QTextDocument* document = nullptr;  // the shown document, or a copy of its part owned by it
+        PageGeometry geometry;
+        int base = 0;
+        int firstPage = 0;
+    };
+    int sectionOf(int position) const;
+    QRectF pageArea(const Page& page) const;
+
+    QTextDocument* m_document;
+    std::vector<Section> m_sections;
+    std::vector<Page> m_pages;
+    Flow m_flow = Flow::Pages;
+};
+
+}  // namespace velmora
