@@ -115,7 +115,9 @@ void PageView::layOutText() {
 }
 
 void PageView::arrange() {
-    const std::vector<PagedDocument::Page>& pages = m_paged->pages();
+    // An empty view shows no page: nothing has been chosen yet.
+    static const std::vector<PagedDocument::Page> none;
+    const std::vector<PagedDocument::Page>& pages = m_document->isEmpty() ? none : m_paged->pages();
     qreal widest = 1;
     for (const PagedDocument::Page& page : pages) widest = std::max(widest, page.size.width());
     const qreal viewWidth = viewport()->width();
@@ -230,7 +232,7 @@ void PageView::paintEvent(QPaintEvent* event) {
 
     const QPointF shift = -offset();
     const std::vector<PagedDocument::Page>& pages = m_paged->pages();
-    for (std::size_t i = 0; i < pages.size(); ++i) {
+    for (std::size_t i = 0; i < m_pageRects.size(); ++i) {
         const QRectF rect = m_pageRects[i].translated(shift);
         if (rect.top() > exposed.bottom() + 4 || rect.bottom() + 4 < exposed.top()) continue;
         if (m_layout == Layout::Pages) {

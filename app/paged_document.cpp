@@ -1,5 +1,7 @@
 #include "paged_document.h"
 
+#include "rich_text_builder.h"
+
 #include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
@@ -68,6 +70,8 @@ PagedDocument::PagedDocument(QTextDocument* document) : m_document(document) {
         section.geometry = run.geometry;
         section.base = base;
         base += section.document->characterCount();
+        for (QTextBlock block = section.document->begin(); block.isValid(); block = block.next())
+            if (BreakKindOf(block) != BreakKind::None) section.breaks.emplace_back(block.blockNumber(), block.blockFormat());
         m_sections.push_back(section);
     }
 }
@@ -77,12 +81,31 @@ PagedDocument::~PagedDocument() {
         if (section.document != m_document) delete section.document;
 }
 
+void PagedDocument::ShowBreaks(const Section& section, Flow flow) {
+    for (const auto& [number, built] : section.breaks) {
+        const QTextBlock block = section.document->findBlockByNumber(number);
+        QTextBlockFormat format = built;
+        if (flow == Flow::Pages) {
+            // On pages the gap between them shows the break: no rule, no line of its own.
+            format.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+            format.setLineHeight(0, QTextBlockFormat::FixedHeight);
+            format.setTopMargin(0);
+            format.setBottomMargin(0);
+            // A break that ends the text starts no empty page.
+            if (!block.next().isValid()) format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        }
+        if (block.blockFormat() == format) continue;
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
 void PagedDocument::layOut(Flow flow, qreal width) {
     m_flow = flow;
     m_pages.clear();
     for (Section& section : m_sections) {
         QTextDocument* document = section.document;
         section.firstPage = static_cast<int>(m_pages.size());
+        ShowBreaks(section, flow);
         if (flow == Flow::Pages) {
             SetRootMargins(document, section.geometry.margins);
             if (document->pageSize() != section.geometry.paper) document->setPageSize(section.geometry.paper);

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QRectF>
 #include <QTextCharFormat>
+#include <QTextFormat>
 #include <QString>
 
 #include <memory>
@@ -88,7 +89,9 @@ private:
         PageGeometry geometry;
         int base = 0;
         int firstPage = 0;
+        std::vector<std::pair<int, QTextBlockFormat>> breaks;  // block number, format as built
     };
+    static void ShowBreaks(const Section& section, Flow flow);
     int sectionOf(int position) const;
     QRectF pageArea(const Page& page) const;
 
