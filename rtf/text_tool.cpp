@@ -1,5 +1,8 @@
 // velmora-rtf-text FILE: prints what the document view would show for FILE as
-// UTF-8 text. Exits 1 with the error's message when the file cannot be read.
+// UTF-8 text; "-" reads standard input. Reads regular files only (a pipe with no
+// writer or a device would block or never end) and at most kMaxInput bytes, so
+// the text of any input fits in memory. Exits 1 with a message when the input
+// cannot be read or the text cannot be written, 2 on wrong usage.
 // Its run on a document is a few milliseconds, so the process's own costs
 // count: no iostreams, the file mapped with its pages at once (else one read()
 // into uninitialised memory), one write().
@@ -13,7 +16,10 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,15 +28,51 @@
 
 namespace {
 
-// The whole file, or false (a folder, a missing file, a read error). `mapped`
-// tells whether `data` is a mapping rather than allocated.
-bool ReadWhole(const char* path, char*& data, std::size_t& size, bool& mapped) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
-    mapped = false;
-    if (ok && S_ISREG(info.st_mode) && info.st_size > 0) {
+// The largest shipped template is under 1 MB; a gibibyte is beyond any real
+// document and still within what the reader's output costs in memory.
+constexpr std::size_t kMaxInput = std::size_t{1} << 30;
+
+struct Input {
+    char* data = nullptr;
+    std::size_t size = 0;
+    bool mapped = false;  // `data` is a mapping rather than allocated
+};
+
+// What went wrong, for the message; none on success.
+enum class ReadFailure { None, Open, NotRegular, TooLarge, Read };
+
+// Reads what `fd` gives up to kMaxInput bytes into allocated memory.
+ReadFailure ReadStream(int fd, std::size_t sizeHint, Input& input) {
+    // One byte beyond the limit tells a too large input from one just at it.
+    constexpr std::size_t kMostHeld = kMaxInput + 1;
+    std::size_t capacity = sizeHint > 0 ? std::min(sizeHint + 1, kMostHeld) : 65536;
+    input.data = static_cast<char*>(std::malloc(capacity));
+    input.size = 0;
+    if (input.data == nullptr) return ReadFailure::Read;
+    for (;;) {
+        if (input.size == capacity) {  // the file grew, or its size was not known
+            if (capacity == kMostHeld) return ReadFailure::TooLarge;
+            const std::size_t larger = std::min(capacity * 2, kMostHeld);
+            char* bigger = static_cast<char*>(std::realloc(input.data, larger));
+            if (bigger == nullptr) return ReadFailure::Read;
+            input.data = bigger;
+            capacity = larger;
+        }
+        const ssize_t got = ::read(fd, input.data + input.size, capacity - input.size);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return ReadFailure::Read;
+        }
+        input.size += static_cast<std::size_t>(got);
+    }
+    return input.size > kMaxInput ? ReadFailure::TooLarge : ReadFailure::None;
+}
+
+// The whole of a regular file, mapped where it can be.
+ReadFailure ReadRegular(int fd, const struct stat& info, Input& input) {
+    if (static_cast<std::uint64_t>(info.st_size) > kMaxInput) return ReadFailure::TooLarge;
+    if (info.st_size > 0) {
 #ifdef MAP_POPULATE
         constexpr int kFlags = MAP_PRIVATE | MAP_POPULATE;  // one call instead of a fault per page
 #else
@@ -38,37 +80,43 @@ bool ReadWhole(const char* path, char*& data, std::size_t& size, bool& mapped) {
 #endif
         void* view = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, kFlags, fd, 0);
         if (view != MAP_FAILED) {
-            ::close(fd);
-            data = static_cast<char*>(view);
-            size = static_cast<std::size_t>(info.st_size);
-            mapped = true;
-            return true;
+            input.data = static_cast<char*>(view);
+            input.size = static_cast<std::size_t>(info.st_size);
+            input.mapped = true;
+            return ReadFailure::None;
         }
     }
-    std::size_t capacity = ok && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 65536;
-    data = ok ? static_cast<char*>(std::malloc(capacity)) : nullptr;
-    size = 0;
-    ok = data != nullptr;
-    while (ok) {
-        if (size == capacity) {  // the file grew, or its size was not known
-            char* bigger = static_cast<char*>(std::realloc(data, capacity * 2));
-            if (bigger == nullptr) {
-                ok = false;
-                break;
-            }
-            data = bigger;
-            capacity *= 2;
-        }
-        const ssize_t got = ::read(fd, data + size, capacity - size);
-        if (got == 0) break;
-        if (got < 0) {
-            ok = errno == EINTR;
-            continue;
-        }
-        size += static_cast<std::size_t>(got);
+    return ReadStream(fd, static_cast<std::size_t>(info.st_size), input);
+}
+
+ReadFailure ReadInput(const char* path, Input& input) {
+    if (std::strcmp(path, "-") == 0) {
+        struct stat info {};
+        if (::fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode))
+            return ReadRegular(STDIN_FILENO, info, input);
+        return ReadStream(STDIN_FILENO, 0, input);  // a pipe or a terminal, read to its end
     }
+    // Without blocking: opening a pipe nobody writes to would wait for ever.
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return ReadFailure::Open;
+    struct stat info {};
+    ReadFailure failure = ReadFailure::Open;
+    if (::fstat(fd, &info) != 0)
+        failure = ReadFailure::Open;
+    else if (!S_ISREG(info.st_mode))
+        failure = ReadFailure::NotRegular;
+    else
+        failure = ReadRegular(fd, info, input);
     ::close(fd);
-    return ok;
+    return failure;
+}
+
+void FreeInput(Input& input) {
+    if (input.mapped)
+        ::munmap(input.data, input.size);
+    else
+        std::free(input.data);
+    input = {};
 }
 
 bool WriteWhole(std::string_view bytes) {
@@ -87,9 +135,11 @@ bool WriteWhole(std::string_view bytes) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fputs("usage: velmora-rtf-text FILE\n", stderr);
+        std::fputs("usage: velmora-rtf-text FILE   (FILE \"-\" reads standard input)\n", stderr);
         return 2;
     }
+    // A closed pipe is reported as a failed write below, not by a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
 #ifdef __GLIBC__
     // Keep large blocks in the heap: a reused block is not faulted in again,
     // while each fresh mapping is, page by page.
@@ -97,17 +147,36 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_TOP_PAD, 4 << 20);
 #endif
-    char* data = nullptr;
-    std::size_t size = 0;
-    bool mapped = false;
-    if (!ReadWhole(argv[1], data, size, mapped)) {
-        std::fprintf(stderr, "Cannot open file %s\n", argv[1]);
+    const char* path = argv[1];
+    const char* shown = std::strcmp(path, "-") == 0 ? "standard input" : path;
+    Input input;
+    const ReadFailure failure = ReadInput(path, input);
+    const int readError = errno;
+    switch (failure) {
+    case ReadFailure::None:
+        break;
+    case ReadFailure::Open:
+        std::fprintf(stderr, "Cannot open file %s: %s\n", path, std::strerror(readError));
+        break;
+    case ReadFailure::NotRegular:
+        std::fprintf(stderr, "Cannot open file %s: not a regular file\n", path);
+        break;
+    case ReadFailure::TooLarge:
+        std::fprintf(stderr, "Cannot read %s: larger than 1 GiB, the most this tool reads\n", shown);
+        break;
+    case ReadFailure::Read:
+        std::fprintf(stderr, "Cannot read %s: %s\n", shown, std::strerror(readError));
+        break;
+    }
+    if (failure != ReadFailure::None) {
+        FreeInput(input);
         return 1;
     }
-    const std::string text = velmora::rtf::DocumentText(std::string_view(data, size));
-    if (mapped)
-        ::munmap(data, size);
-    else
-        std::free(data);
-    return WriteWhole(text) ? 0 : 1;
+    const std::string text = velmora::rtf::DocumentText(std::string_view(input.data, input.size));
+    FreeInput(input);
+    if (!WriteWhole(text)) {
+        std::fprintf(stderr, "Cannot write the text to standard output: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return 0;
 }
