@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -197,8 +198,11 @@ void RichTextBuilder::OnParagraphEnd(const rtf::ParagraphFormat& p) {
     block.setLeftMargin(std::max<qreal>(0, Px(p.leftIndent)));
     block.setRightMargin(std::max<qreal>(0, Px(p.rightIndent)));
     block.setTextIndent(Px(p.firstLineIndent));
-    block.setTopMargin(Px(p.spaceBefore));
+    // Space after a paragraph and space before the next add up; Qt keeps only
+    // the larger of two margins that meet, so the top one holds both.
+    block.setTopMargin(Px(p.spaceBefore) + m_spaceAfter);
     block.setBottomMargin(Px(p.spaceAfter));
+    m_spaceAfter = Px(p.spaceAfter);
     switch (p.lineSpacingRule) {
     case rtf::LineSpacing::Auto: break;
     case rtf::LineSpacing::Multiple:
@@ -264,6 +268,7 @@ void RichTextBuilder::AddBreak(BreakKind kind) {
         }
     }
     BeginContent();
+    m_spaceAfter = 0;
     QTextBlockFormat rule = BreakFormat(kind);
     TakeSection(rule);
     m_cursor.setBlockFormat(rule);
@@ -331,7 +336,7 @@ void RichTextBuilder::OnTableBegin(const rtf::TableInfo& info) {
     format.setBorder(0);
     format.setBorderCollapse(true);
     format.setCellSpacing(0);
-    format.setCellPadding(std::max<qreal>(1, Px(info.cellPadding)));
+    format.setCellPadding(0);  // each cell has its own
     format.setMargin(0);
     if (info.alignment == rtf::Alignment::Center) format.setAlignment(Qt::AlignHCenter);
     if (info.alignment == rtf::Alignment::Right) format.setAlignment(Qt::AlignRight);
@@ -340,12 +345,15 @@ void RichTextBuilder::OnTableBegin(const rtf::TableInfo& info) {
     // The whole table at once: growing it row by row costs several times more.
     OpenTable open;
     open.table = m_cursor.insertTable(std::max(1, info.rowCount), std::max(1, columns), format);
+    open.columnEdges.assign(info.columnEdges.begin(), info.columnEdges.end());
+    m_spaceAfter = 0;
     m_tables.push_back(std::move(open));
 }
 
 void RichTextBuilder::OnRowBegin(const rtf::RowInfo& row) {
     OpenTable& open = m_tables.back();
     ++open.row;
+    open.rowHeight = row.height;
     open.cells.assign(row.cells.begin(), row.cells.end());
     // Each merge makes Qt rebuild the table's grid; the reader keeps them few
     // by treating nearly equal cell edges as one.
@@ -375,6 +383,13 @@ void RichTextBuilder::OnCellBegin(int index) {
         format.setRightBorderStyle(ToQtBorder(info.right.style));
         format.setRightBorderBrush(BorderBrush(info.right));
         if (info.background.isSet) format.setBackground(ToColor(info.background));
+        // The padding is the space from the cell's edge to its text; Qt counts
+        // it from the inner side of the border, which takes half the border's
+        // width out of each cell it separates.
+        format.setLeftPadding(std::max<qreal>(0, Px(info.paddingLeft) - BorderWidth(info.left) / 2));
+        format.setRightPadding(std::max<qreal>(0, Px(info.paddingRight) - BorderWidth(info.right) / 2));
+        format.setTopPadding(std::max<qreal>(0, Px(info.paddingTop) - BorderWidth(info.top) / 2));
+        format.setBottomPadding(std::max<qreal>(0, Px(info.paddingBottom) - BorderWidth(info.bottom) / 2));
         if (info.verticalAlignment == rtf::VerticalAlignment::Center)
             format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
         if (info.verticalAlignment == rtf::VerticalAlignment::Bottom)
@@ -384,6 +399,7 @@ void RichTextBuilder::OnCellBegin(int index) {
     // Content of a merged-over cell joins the cell covering it, after its text.
     m_inCoveredCell = info.covered;
     m_coveredCellHasContent = false;
+    if (!info.covered) m_spaceAfter = 0;
     m_cursor = cell.lastCursorPosition();
     m_needBlock = cell.lastCursorPosition().position() > cell.firstCursorPosition().position();
 }
@@ -393,9 +409,83 @@ void RichTextBuilder::OnTableEnd() {
     m_inCoveredCell = false;
     QTextTable* table = m_tables.back().table;
     m_tables.pop_back();
+    m_spaceAfter = 0;
     m_cursor = table->lastCursorPosition();
     m_cursor.movePosition(QTextCursor::NextBlock);
-    m_needBlock = false;
+    // The block Qt keeps after a table takes no room while it is empty: what
+    // follows gets a block of its own, so that an empty paragraph shows.
+    m_needBlock = true;
+}
+
+void RichTextBuilder::OnRowEnd() {
+    Flush();
+    OpenTable& open = m_tables.back();
+    if (open.rowHeight != 0 && open.row < open.table->rows()) ReachRowHeight(open);
+}
+
+// Qt has no row heights: a row reaches its height through padding below the
+// content of its tallest cell, by an estimate of the cells' heights
+// (lines of their text at their fonts). Exact heights are taken as least
+// heights: Qt does not clip a cell.
+void RichTextBuilder::ReachRowHeight(OpenTable& open) {
+    const qreal wanted = Px(std::abs(open.rowHeight));
+    qreal tallest = -1;
+    QTextTableCell tallestCell;
+    for (const rtf::CellInfo& info : open.cells) {
+        if (info.covered || info.rowSpan != 1 || info.column >= open.table->columns()) continue;
+        const QTextTableCell cell = open.table->cellAt(open.row, info.column);
+        const auto last = static_cast<std::size_t>(std::min<int>(info.column + info.columnSpan,
+                                                                  static_cast<int>(open.columnEdges.size()) - 1));
+        const QTextTableCellFormat format = cell.format().toTableCellFormat();
+        const qreal width = Px(open.columnEdges[last] - open.columnEdges[static_cast<std::size_t>(info.column)]) -
+                            format.leftPadding() - format.rightPadding();
+        const qreal height = EstimatedHeight(cell, width) + format.topPadding() + format.bottomPadding() +
+                             (BorderWidth(info.top) + BorderWidth(info.bottom)) / 2;
+        if (height > tallest) {
+            tallest = height;
+            tallestCell = cell;
+        }
+    }
+    if (!tallestCell.isValid() || tallest >= wanted) return;
+    QTextTableCellFormat format = tallestCell.format().toTableCellFormat();
+    format.setBottomPadding(format.bottomPadding() + wanted - tallest);
+    tallestCell.setFormat(format);
+}
+
+// Qt lays a cell's paragraphs out without the first one's space before and
+// the last one's space after; between two it keeps the larger.
+qreal RichTextBuilder::EstimatedHeight(const QTextTableCell& cell, qreal width) {
+    qreal height = 0;
+    qreal spaceAfter = -1;  // of the paragraph before; -1: none yet
+    const int end = cell.lastCursorPosition().position();
+    for (QTextBlock block = cell.firstCursorPosition().block(); block.isValid() && block.position() <= end;
+         block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        QTextBlock::iterator first = block.begin();
+        const QFontMetricsF& metrics = first.atEnd() ? MetricsOf(block.charFormat(), block.charFormatIndex())
+                                                     : MetricsOf(first.fragment().charFormat(),
+                                                                 first.fragment().charFormatIndex());
+        qreal line = std::ceil(metrics.lineSpacing());  // as Qt lays a line out
+        switch (format.lineHeightType()) {
+        case QTextBlockFormat::FixedHeight: line = format.lineHeight(); break;
+        case QTextBlockFormat::MinimumHeight: line = std::max(line, format.lineHeight()); break;
+        case QTextBlockFormat::ProportionalHeight: line = line * format.lineHeight() / 100; break;
+        default: break;
+        }
+        const qreal textWidth = block.length() > 1 ? metrics.horizontalAdvance(block.text()) : 0;
+        const qreal room = std::max<qreal>(1, width - format.leftMargin() - format.rightMargin());
+        const qreal lines = std::max<qreal>(1, std::ceil(textWidth / room));
+        if (spaceAfter >= 0) height += std::max(spaceAfter, format.topMargin());
+        height += lines * line;
+        spaceAfter = format.bottomMargin();
+    }
+    return height;
+}
+
+const QFontMetricsF& RichTextBuilder::MetricsOf(const QTextCharFormat& format, int index) {
+    auto found = m_metrics.find(index);
+    if (found == m_metrics.end()) found = m_metrics.insert(index, QFontMetricsF(format.font()));
+    return *found;
 }
 
 void RichTextBuilder::OnDocumentEnd() {

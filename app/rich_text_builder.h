@@ -5,6 +5,7 @@
 #include "document_sink.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QString>
 #include <QTextCharFormat>
@@ -20,6 +21,7 @@ class QObject;
 class QTextBlock;
 class QTextDocument;
 class QTextTable;
+class QTextTableCell;
 
 namespace velmora {
 
@@ -69,7 +71,7 @@ public:
     void OnRowBegin(const rtf::RowInfo& row) override;
     void OnCellBegin(int index) override;
     void OnCellEnd() override {}
-    void OnRowEnd() override {}
+    void OnRowEnd() override;
     void OnTableEnd() override;
     void OnDocumentEnd() override;
 
@@ -77,7 +79,9 @@ private:
     struct OpenTable {
         QTextTable* table = nullptr;
         int row = -1;
+        std::int32_t rowHeight = 0;  // twips, as in rtf::RowInfo
         std::vector<rtf::CellInfo> cells;
+        std::vector<std::int32_t> columnEdges;
     };
 
     void Append(std::u16string_view text, const rtf::CharFormat& format);
@@ -87,6 +91,9 @@ private:
     void BeginContent();
     void AddBreak(BreakKind kind);
     void TakeSection(QTextBlockFormat& format);
+    void ReachRowHeight(OpenTable& open);
+    qreal EstimatedHeight(const QTextTableCell& cell, qreal width);
+    const QFontMetricsF& MetricsOf(const QTextCharFormat& format, int index);
     QTextCharFormat ToQt(const rtf::CharFormat& format);
 
     QTextDocument* m_document;
@@ -103,6 +110,8 @@ private:
     QHash<const char16_t*, QString> m_fontNames;
     int m_imageCount = 0;
     std::optional<rtf::SectionFormat> m_pendingSection;  // its first block is still to come
+    qreal m_spaceAfter = 0;  // px below the last paragraph of the current flow (cell or body)
+    QHash<int, QFontMetricsF> m_metrics;  // by the document's character format index
 };
 
 // Reads RTF bytes into a new document with the view's defaults (owned by

@@ -131,6 +131,9 @@ struct CellInfo {
     bool covered = false;         // merged into the cell to its left or above
     VerticalAlignment verticalAlignment = VerticalAlignment::Top;
     std::int32_t rightEdge = 0;   // twips, as given by \cellx
+    // Space between the cell's edges and its text, twips: \trgaph left and
+    // right unless the row or the cell gives its own.
+    std::int16_t paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     Color background;
     BorderLine top, left, bottom, right;
 };
@@ -146,7 +149,6 @@ struct TableInfo {
     std::span<const std::int32_t> columnEdges;
     std::int32_t rowCount = 0;
     std::int32_t nestingLevel = 1;  // 1 for a table in the body
-    std::int32_t cellPadding = 0;   // twips on each side of a cell's text (\trgaph)
     Alignment alignment = Alignment::Left;
 };
 

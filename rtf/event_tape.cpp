@@ -83,7 +83,7 @@ void EventTape::OnLinkEnd() { m_events.push_back({Op::LinkEnd}); }
 void EventTape::OnTableBegin(const TableInfo& table) {
     m_events.push_back({Op::TableBegin, Size32(m_tables.size())});
     m_tables.push_back({Size32(m_edges.size()), Size32(table.columnEdges.size()), table.rowCount,
-                        table.nestingLevel, table.cellPadding, table.alignment});
+                        table.nestingLevel, table.alignment});
     m_edges.insert(m_edges.end(), table.columnEdges.begin(), table.columnEdges.end());
 }
 
@@ -121,7 +121,6 @@ void EventTape::Replay(DocumentSink& sink, std::size_t begin, std::size_t end) c
             info.columnEdges = std::span<const std::int32_t>(m_edges.data() + t.firstEdge, t.edgeCount);
             info.rowCount = t.rowCount;
             info.nestingLevel = t.nestingLevel;
-            info.cellPadding = t.cellPadding;
             info.alignment = t.alignment;
             sink.OnTableBegin(info);
             break;

@@ -60,7 +60,6 @@ private:
         std::uint32_t edgeCount;
         std::int32_t rowCount;
         std::int32_t nestingLevel;
-        std::int32_t cellPadding;
         Alignment alignment;
     };
 

@@ -35,7 +35,10 @@ constexpr Entry kUnsorted[] = {
     D("objdata", K::ObjData), D("result", K::Result), D("field", K::Field), D("fldinst", K::FieldInstruction),
     D("fldrslt", K::FieldResult), D("listtext", K::ListText), D("pntext", K::PnText),
     D("nesttableprops", K::NestTableProps), D("nonesttables", K::NoNestTables), D("upr", K::UnicodePair),
-    D("footnote", K::FootnoteDest),
+    D("footnote", K::FootnoteDest), D("listtable", K::ListTable), D("list", K::List),
+    D("listlevel", K::ListLevel), D("leveltext", K::LevelText), D("levelnumbers", K::LevelNumbers),
+    D("listoverridetable", K::ListOverrideTable), D("listoverride", K::ListOverride), D("pn", K::Pn),
+    D("pntxta", K::PnTextAfter), D("pntxtb", K::PnTextBefore),
     // Destinations that never reach the page. Most are always written after \*,
     // where unknown ones are skipped anyway; these also appear without it.
     D("info", K::Info), D("header", K::SkippedDestination), D("headerl", K::SkippedDestination),
@@ -49,9 +52,8 @@ constexpr Entry kUnsorted[] = {
     D("ftnsepc", K::SkippedDestination), D("ftncn", K::SkippedDestination),
     D("aftnsep", K::SkippedDestination), D("aftnsepc", K::SkippedDestination),
     D("aftncn", K::SkippedDestination), D("xe", K::SkippedDestination), D("tc", K::SkippedDestination),
-    D("txe", K::SkippedDestination), D("rxe", K::SkippedDestination), D("pn", K::SkippedDestination),
+    D("txe", K::SkippedDestination), D("rxe", K::SkippedDestination),
     D("filetbl", K::SkippedDestination), D("revtbl", K::SkippedDestination),
-    D("listtable", K::SkippedDestination), D("listoverridetable", K::SkippedDestination),
     D("bkmkstart", K::SkippedDestination), D("bkmkend", K::SkippedDestination),
     D("objclass", K::SkippedDestination), D("objname", K::SkippedDestination),
     D("template", K::SkippedDestination), D("ud", K::SkippedDestination),
@@ -73,6 +75,12 @@ constexpr Entry kUnsorted[] = {
     W("ftech", K::FTech), W("red", K::Red), W("green", K::Green), W("blue", K::Blue),
 
     W("s", K::S), W("cs", K::Cs),
+
+    W("levelnfc", K::LevelNfc), W("levelnfcn", K::LevelNfcN), W("levelstartat", K::LevelStartAt),
+    W("levelfollow", K::LevelFollow), W("listid", K::ListId), W("ls", K::Ls), W("ilvl", K::Ilvl),
+    W("pnlvlbody", K::PnLvlBody), W("pnlvlblt", K::PnLvlBlt), W("pnlvlcont", K::PnLvlCont), W("pnlvl", K::PnLvl),
+    W("pndec", K::PnDec), W("pnucltr", K::PnUcLtr), W("pnlcltr", K::PnLcLtr), W("pnucrm", K::PnUcRm),
+    W("pnlcrm", K::PnLcRm), W("pnstart", K::PnStart), W("pnf", K::PnF),
 
     W("plain", K::Plain), W("b", K::B), W("i", K::I), W("ul", K::Ul), W("uldb", K::UlDouble),
     W("uld", K::UlDotted), W("uldash", K::UlDashed), W("uldashd", K::UlDashed), W("uldashdd", K::UlDashed),
@@ -109,7 +117,11 @@ constexpr Entry kUnsorted[] = {
     W("clvmrg", K::ClVmrg), W("clbrdrt", K::ClBrdrT), W("clbrdrl", K::ClBrdrL), W("clbrdrb", K::ClBrdrB),
     W("clbrdrr", K::ClBrdrR), W("clcbpat", K::ClCbPat), W("clvertalt", K::ClVertAlT),
     W("clvertalc", K::ClVertAlC), W("clvertalb", K::ClVertAlB), W("cell", K::Cell),
-    W("nestcell", K::NestCell), W("row", K::Row), W("nestrow", K::NestRow),
+    W("nestcell", K::NestCell), W("row", K::Row), W("nestrow", K::NestRow), W("trpaddl", K::TrPaddL),
+    W("trpaddr", K::TrPaddR), W("trpaddt", K::TrPaddT), W("trpaddb", K::TrPaddB), W("trpaddfl", K::TrPaddFL),
+    W("trpaddfr", K::TrPaddFR), W("trpaddft", K::TrPaddFT), W("trpaddfb", K::TrPaddFB), W("clpadl", K::ClPadL),
+    W("clpadr", K::ClPadR), W("clpadt", K::ClPadT), W("clpadb", K::ClPadB), W("clpadfl", K::ClPadFL),
+    W("clpadfr", K::ClPadFR), W("clpadft", K::ClPadFT), W("clpadfb", K::ClPadFB),
 
     W("par", K::Par), W("line", K::Line), W("tab", K::Tab), W("page", K::Page), W("sect", K::Sect),
     W("column", K::Column), W("emdash", K::EmDash), W("endash", K::EnDash), W("bullet", K::Bullet),

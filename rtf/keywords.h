@@ -14,6 +14,10 @@ enum class Keyword : std::uint16_t {
     FontTable, ColorTable, StyleSheet, Info, Pict, ShpPict, NonShpPict, Shp, ShpInst, ShpResult, ShpText,
     ShapeProperty, ShapePropertyName, ShapePropertyValue, Object, ObjData, Result, Field, FieldInstruction,
     FieldResult, ListText, PnText, NestTableProps, NoNestTables, UnicodePair, SkippedDestination,
+    // list numbering: the list table and overrides, and the older \pn paragraph numbering
+    ListTable, List, ListLevel, LevelText, LevelNumbers, ListOverrideTable, ListOverride, Pn, PnTextAfter,
+    PnTextBefore, LevelNfc, LevelNfcN, LevelStartAt, LevelFollow, ListId, Ls, Ilvl, PnLvlBody, PnLvlBlt,
+    PnLvlCont, PnLvl, PnDec, PnUcLtr, PnLcLtr, PnUcRm, PnLcRm, PnStart, PnF,
     // font table and colour table
     F, FCharset, Cpg, FNil, FRoman, FSwiss, FModern, FScript, FDecor, FTech, Red, Green, Blue,
     // styles
@@ -30,7 +34,8 @@ enum class Keyword : std::uint16_t {
     // tables
     TrowD, TrGaph, TrLeft, TrQl, TrQc, TrQr, TrHdr, TrRh, TrBrdrT, TrBrdrL, TrBrdrB, TrBrdrR, CellX,
     ClMgf, ClMrg, ClVmgf, ClVmrg, ClBrdrT, ClBrdrL, ClBrdrB, ClBrdrR, ClCbPat, ClVertAlT, ClVertAlC,
-    ClVertAlB, Cell, NestCell, Row, NestRow,
+    ClVertAlB, Cell, NestCell, Row, NestRow, TrPaddL, TrPaddR, TrPaddT, TrPaddB, TrPaddFL, TrPaddFR, TrPaddFT,
+    TrPaddFB, ClPadL, ClPadR, ClPadT, ClPadB, ClPadFL, ClPadFR, ClPadFT, ClPadFB,
     // special characters and breaks
     Par, Line, Tab, Page, Sect, Column, EmDash, EnDash, Bullet, LQuote, RQuote, LDblQuote, RDblQuote,
     EmSpace, EnSpace, QmSpace, Zwj, Zwnj, LtrMark, RtlMark, ChFtn, FootnoteDest,

@@ -41,7 +41,7 @@ constexpr std::uint64_t PackLetters(const char* letters, std::size_t count) {
 // picked so that every known word lies in its slot or the next (the keyword
 // table checks this when it is compiled).
 constexpr std::uint32_t KeywordHash(std::uint64_t key, std::uint64_t key2) {
-    return static_cast<std::uint32_t>((key * 0x0C5C7FD0A6A3A451ULL ^ key2 * 0xC2B2AE3D27D4EB4FULL) >> 53);
+    return static_cast<std::uint32_t>((key * 0xAD45F23D3B1A11DFULL ^ key2 * 0xC2B2AE3D27D4EB4FULL) >> 53);
 }
 struct WordKey {
     std::uint64_t key = 0;

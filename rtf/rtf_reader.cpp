@@ -6,6 +6,7 @@
 #include "lexer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <deque>
 #include <unordered_map>
@@ -19,6 +20,7 @@ constexpr std::size_t kMaxGroupDepth = 10000;  // deeper groups share their pare
 constexpr std::size_t kMaxTableDepth = 32;
 constexpr std::int32_t kMaxLength = 31680;      // twips: 22 inches
 constexpr std::int32_t kDefaultCellWidth = 1440;
+constexpr std::int32_t kMaxPadding = 1440;  // twips: an inch of space inside a cell is plenty
 constexpr std::int32_t kEdgeTolerance = 20;  // twips: 1 1/3 pixels
 
 std::int32_t ClampLength(std::int32_t value) { return std::clamp(value, -kMaxLength, kMaxLength); }
@@ -67,8 +69,12 @@ struct FontInfo {
     CodePage codePage;
 };
 
+// Padding sides, in the order of CellDef::padding and RowDef::padding.
+enum PaddingSide : std::uint8_t { kPadLeft, kPadRight, kPadTop, kPadBottom };
+
 struct CellDef {
     std::int32_t right = 0;
+    std::array<std::int16_t, 4> padding{-1, -1, -1, -1};  // twips; -1: the row's
     bool mergeFirst = false, merge = false, verticalFirst = false, verticalMerge = false;
     VerticalAlignment verticalAlignment = VerticalAlignment::Top;
     Color background;
@@ -80,6 +86,7 @@ struct RowDef {
     CellDef pending;
     std::int32_t left = 0;
     std::int32_t gap = 0;
+    std::array<std::int16_t, 4> padding{-1, -1, -1, -1};  // twips; -1: \trgaph left and right, none above and below
     std::int32_t height = 0;
     bool header = false;
     Alignment alignment = Alignment::Left;
@@ -814,6 +821,15 @@ struct RtfReader::Impl {
 
     // A page length of the section, or of the document and so of the section
     // too; paper sizes must be positive, margins may be zero.
+    static void SetPadding(std::int16_t& side, std::int32_t value) {
+        side = static_cast<std::int16_t>(std::clamp(value, 0, kMaxPadding));
+    }
+
+    // A padding's unit: 3 is twips, 0 says the padding is not set.
+    static void PaddingUnit(std::int16_t& side, std::int32_t unit) {
+        if (unit == 0) side = -1;
+    }
+
     void SetPage(std::int32_t SectionFormat::*field, const Token& token, bool document, bool zeroAllowed) {
         const std::int32_t value = token.parameter;
         if (!token.hasParameter || value < 0 || (value == 0 && !zeroAllowed)) return;
@@ -978,6 +994,16 @@ struct RtfReader::Impl {
                 cell.left = def.left.style != BorderStyle::None ? def.left : row.def.left_;
                 cell.bottom = def.bottom.style != BorderStyle::None ? def.bottom : row.def.bottom;
                 cell.right = def.right_.style != BorderStyle::None ? def.right_ : row.def.right;
+                const auto pad = [&](PaddingSide side, std::int32_t otherwise) {
+                    if (def.padding[side] >= 0) return def.padding[side];
+                    if (row.def.padding[side] >= 0) return row.def.padding[side];
+                    return static_cast<std::int16_t>(otherwise);
+                };
+                const std::int32_t gap = std::min(ClampPositive(row.def.gap), kMaxPadding);
+                cell.paddingLeft = pad(kPadLeft, gap);
+                cell.paddingRight = pad(kPadRight, gap);
+                cell.paddingTop = pad(kPadTop, 0);
+                cell.paddingBottom = pad(kPadBottom, 0);
                 if (def.merge && horizontalMaster >= 0) {
                     CellInfo& master = rowCells[static_cast<std::size_t>(horizontalMaster)];
                     master.columnSpan = columnOf(edges[c + 1]) - master.column;
@@ -1003,7 +1029,6 @@ struct RtfReader::Impl {
         info.columnEdges = columnEdges;
         info.rowCount = static_cast<std::int32_t>(table.rows.size());
         info.nestingLevel = level;
-        info.cellPadding = ClampPositive(table.rows.front().def.gap);
         info.alignment = table.rows.front().def.alignment;
         out.OnTableBegin(info);
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
@@ -1432,6 +1457,24 @@ struct RtfReader::Impl {
             break;
         }
         case Keyword::TrGaph: CurrentRowDef().gap = ClampPositive(p); break;
+        case Keyword::TrPaddL: SetPadding(CurrentRowDef().padding[kPadLeft], p); break;
+        case Keyword::TrPaddR: SetPadding(CurrentRowDef().padding[kPadRight], p); break;
+        case Keyword::TrPaddT: SetPadding(CurrentRowDef().padding[kPadTop], p); break;
+        case Keyword::TrPaddB: SetPadding(CurrentRowDef().padding[kPadBottom], p); break;
+        case Keyword::TrPaddFL: PaddingUnit(CurrentRowDef().padding[kPadLeft], p); break;
+        case Keyword::TrPaddFR: PaddingUnit(CurrentRowDef().padding[kPadRight], p); break;
+        case Keyword::TrPaddFT: PaddingUnit(CurrentRowDef().padding[kPadTop], p); break;
+        case Keyword::TrPaddFB: PaddingUnit(CurrentRowDef().padding[kPadBottom], p); break;
+        // Word writes a cell's left padding as \clpadt and its top one as
+        // \clpadl, and every reader takes them so.
+        case Keyword::ClPadT: SetPadding(CurrentRowDef().pending.padding[kPadLeft], p); break;
+        case Keyword::ClPadL: SetPadding(CurrentRowDef().pending.padding[kPadTop], p); break;
+        case Keyword::ClPadR: SetPadding(CurrentRowDef().pending.padding[kPadRight], p); break;
+        case Keyword::ClPadB: SetPadding(CurrentRowDef().pending.padding[kPadBottom], p); break;
+        case Keyword::ClPadFT: PaddingUnit(CurrentRowDef().pending.padding[kPadLeft], p); break;
+        case Keyword::ClPadFL: PaddingUnit(CurrentRowDef().pending.padding[kPadTop], p); break;
+        case Keyword::ClPadFR: PaddingUnit(CurrentRowDef().pending.padding[kPadRight], p); break;
+        case Keyword::ClPadFB: PaddingUnit(CurrentRowDef().pending.padding[kPadBottom], p); break;
         case Keyword::TrLeft: CurrentRowDef().left = ClampLength(p); break;
         case Keyword::TrQl: CurrentRowDef().alignment = Alignment::Left; break;
         case Keyword::TrQc: CurrentRowDef().alignment = Alignment::Center; break;

@@ -266,6 +266,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrdb\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\clcbpat1"
                       "\\clvertalc\\clftsWidth2\\clwWidth5000\\cellx3000\n\\pard\\intbl\\qc H\\cell\\row\\pard\\par}",
                       "H\n\n", {"ROW header", "CELL col=0 vcenter bg=#c8c8c8 borders=t:s;l:s;b:db;r:s;", "P [qc]"}},
+        // Word writes the left padding as \clpadt and the top one as \clpadl.
+        ConstructCase{"CellPaddingSides",
+                      "{\\rtf1\\ansi\\trowd\\trgaph108\\trpaddb20\\trpaddfb3\\cellx3000\\clpadt0\\clpadft3\\clpadl40\\clpadfl3"
+                      "\\clpadr50\\clpadfr0\\cellx6000\\pard\\intbl a\\cell b\\cell\\row\\pard\\par}",
+                      "a\nb\n\n", {"CELL col=0 pad=108,108,0,20", "CELL col=1 pad=0,108,40,20"}},
         // ---- 8. lists
         ConstructCase{"WordBulletList",
                       "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 Arial;}{\\f2\\fcharset2 Symbol;}}\n"

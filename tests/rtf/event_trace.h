@@ -58,6 +58,9 @@ public:
         if (c.verticalAlignment == VerticalAlignment::Center) line += " vcenter";
         if (c.verticalAlignment == VerticalAlignment::Bottom) line += " vbottom";
         if (c.background.isSet) line += " bg=" + Hex(c.background);
+        if (c.paddingLeft != 0 || c.paddingRight != 0 || c.paddingTop != 0 || c.paddingBottom != 0)
+            line += " pad=" + std::to_string(c.paddingLeft) + "," + std::to_string(c.paddingRight) + "," +
+                    std::to_string(c.paddingTop) + "," + std::to_string(c.paddingBottom);
         const std::string borders = Border("t", c.top) + Border("l", c.left) + Border("b", c.bottom) +
                                     Border("r", c.right);
         if (!borders.empty()) line += " borders=" + borders;

@@ -2,15 +2,18 @@
 // built document: one line per block in document order (table cells
 // included), with the layout that matters written after it when it differs
 // from Qt's defaults. (Qt keeps a block before and after each table; empty,
-// they take no room.)
+// they take no room, so what follows a table starts a block of its own.)
 #include "rich_text_builder.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -61,6 +64,9 @@ class LayoutTest : public QObject {
 private slots:
     void outline_data();
     void outline();
+    void emptyParagraphBetweenTablesTakesALine();
+    void measures_data();
+    void measures();
 };
 
 void LayoutTest::outline_data() {
@@ -79,17 +85,17 @@ void LayoutTest::outline_data() {
                        "'e' [section 12240x15840 1800,1800,1440,1440]"};
     QTest::newRow("a page-starting paragraph opening the document or a cell adds no break")
         << QByteArray("{\\rtf1\\pagebb a\\par\\trowd\\cellx3000\\pard\\intbl\\pagebb b\\cell\\row\\pard\\par}")
-        << QStringList{"'a' [section 12240x15840 1800,1800,1440,1440]", "''", "TABLE 1x1", "'b'", "/TABLE", "''"};
+        << QStringList{"'a' [section 12240x15840 1800,1800,1440,1440]", "''", "TABLE 1x1", "'b'", "/TABLE", "''", "''"};
     QTest::newRow("a section that begins with a table has its page on the first cell")
         << QByteArray("{\\rtf1 a\\par\\sect\\sectd\\pgwsxn16838\\trowd\\cellx3000\\pard\\intbl b\\cell\\row\\pard\\par}")
         << QStringList{"'a' [section 12240x15840 1800,1800,1440,1440]", "'' [section break]", "''", "TABLE 1x1",
-                       "'b' [section 16838x15840 1800,1800,1440,1440]", "/TABLE", "''"};
+                       "'b' [section 16838x15840 1800,1800,1440,1440]", "/TABLE", "''", "''"};
     QTest::newRow("a break after a table stays out of it")
         << QByteArray("{\\rtf1\\trowd\\cellx3000\\pard\\intbl a\\cell\\row\\pard\\sect\\sectd b\\par"
                       "\\trowd\\cellx3000\\pard\\intbl c\\cell\\row\\pard\\par}")
-        << QStringList{"''", "TABLE 1x1", "'a' [section 12240x15840 1800,1800,1440,1440]", "/TABLE",
+        << QStringList{"''", "TABLE 1x1", "'a' [section 12240x15840 1800,1800,1440,1440]", "/TABLE", "''",
                        "'' [section break]", "'b' [section 12240x15840 1800,1800,1440,1440]", "''", "TABLE 1x1", "'c'",
-                       "/TABLE", "''"};
+                       "/TABLE", "''", "''"};
     QTest::newRow("an empty document has its page")
         << QByteArray("{\\rtf1\\paperw11906\\paperh16838}")
         << QStringList{"'' [section 11906x16838 1800,1800,1440,1440]"};
@@ -103,6 +109,103 @@ void LayoutTest::outline() {
     QStringList outline;
     Describe(document->rootFrame(), outline);
     QCOMPARE(outline.join(QLatin1Char('\n')), blocks.join(QLatin1Char('\n')));
+}
+
+void LayoutTest::emptyParagraphBetweenTablesTakesALine() {
+    const QByteArray rtf = "{\\rtf1\\trowd\\cellx3000\\pard\\intbl a\\cell\\row\\pard\\par"
+                           "\\trowd\\cellx3000\\pard\\intbl b\\cell\\row\\pard\\par}";
+    std::unique_ptr<QTextDocument> document(
+        velmora::BuildRichTextDocument(std::string_view(rtf.constData(), rtf.size()), nullptr));
+    document->setTextWidth(600);
+    QList<QTextTable*> tables;
+    for (QTextFrame* frame : document->rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame)) tables.append(table);
+    QCOMPARE(tables.size(), 2);
+    const QRectF first = document->documentLayout()->frameBoundingRect(tables[0]);
+    const QRectF second = document->documentLayout()->frameBoundingRect(tables[1]);
+    const qreal line = QFontMetricsF(document->defaultFont()).height();
+    QVERIFY2(second.top() - first.bottom() >= 0.9 * line,
+             qPrintable(QStringLiteral("gap %1, a line %2").arg(second.top() - first.bottom()).arg(line)));
+}
+
+// Distances in the laid-out document, in pixels (15 twips): the width a cell
+// leaves its text, a one-row table's height, the space between two paragraphs.
+void LayoutTest::measures_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("lines");  // added to the expected distance: lines of the default font
+    QTest::addColumn<double>("tolerance");
+
+    // 1608 twips are 107.2 px; the gap of 108 twips (7.2 px) is taken left and right only.
+    QTest::newRow("cell text: the gap left and right, borders not taken")
+        << QByteArray("{\\rtf1\\trowd\\trgaph108\\clbrdrl\\brdrs\\brdrw15\\clbrdrr\\brdrs\\brdrw15\\cellx1608"
+                      "\\pard\\intbl x\\cell\\row\\pard\\par}")
+        << QStringLiteral("cell width") << 92.8 << 0.0 << 0.5;
+    QTest::newRow("cell text: the cell's own padding")
+        << QByteArray("{\\rtf1\\trowd\\trgaph108\\clpadt0\\clpadft3\\clpadr30\\clpadfr3\\cellx1608"
+                      "\\pard\\intbl x\\cell\\row\\pard\\par}")
+        << QStringLiteral("cell width") << 105.2 << 0.0 << 0.5;
+    QTest::newRow("cell text: the row's padding")
+        << QByteArray("{\\rtf1\\trowd\\trgaph108\\trpaddl0\\trpaddr0\\trpaddfl3\\trpaddfr3\\cellx1608"
+                      "\\pard\\intbl x\\cell\\row\\pard\\par}")
+        << QStringLiteral("cell width") << 107.2 << 0.0 << 0.5;
+    QTest::newRow("row: the gap adds nothing above and below")
+        << QByteArray("{\\rtf1\\trowd\\trgaph108\\cellx1608\\pard\\intbl x\\cell\\row\\pard\\par}")
+        << QStringLiteral("table height") << 0.0 << 1.0 << 1.0;
+    QTest::newRow("row: at least its height")
+        << QByteArray("{\\rtf1\\trowd\\trrh600\\cellx1608\\cellx3000\\pard\\intbl x\\cell\\cell\\row\\pard\\par}")
+        << QStringLiteral("table height") << 40.0 << 0.0 << 1.5;
+    QTest::newRow("row: exactly its height")
+        << QByteArray("{\\rtf1\\trowd\\trrh-600\\cellx1608\\pard\\intbl x\\cell\\row\\pard\\par}")
+        << QStringLiteral("table height") << 40.0 << 0.0 << 1.5;
+    QTest::newRow("row: content taller than the height")
+        << QByteArray("{\\rtf1\\trowd\\trrh150\\cellx1608\\pard\\intbl x\\par y\\cell\\row\\pard\\par}")
+        << QStringLiteral("table height") << 0.0 << 2.0 << 1.0;
+    QTest::newRow("row: the height counts the tallest cell's lines")
+        << QByteArray("{\\rtf1\\trowd\\trrh900\\cellx1608\\cellx3000\\pard\\intbl x\\par y\\cell z\\cell\\row\\pard\\par}")
+        << QStringLiteral("table height") << 60.0 << 0.0 << 1.5;
+    // 240 twips after A and 240 before B: 32 px between them, not 16.
+    QTest::newRow("spacing: after and before add up")
+        << QByteArray("{\\rtf1\\sa240 A\\par\\pard\\sb240 B\\par}") << QStringLiteral("gap A B") << 32.0 << 0.0 << 0.5;
+    QTest::newRow("spacing: in a cell too")
+        << QByteArray("{\\rtf1\\trowd\\cellx3000\\pard\\intbl\\sa120 A\\par\\pard\\intbl\\sb120 B\\cell\\row\\pard\\par}")
+        << QStringLiteral("gap A B") << 16.0 << 0.0 << 0.5;
+}
+
+void LayoutTest::measures() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, measure);
+    QFETCH(double, expected);
+    QFETCH(double, lines);
+    QFETCH(double, tolerance);
+    if (lines != 0) {
+        const QByteArray plain = "{\\rtf1 x\\par}";
+        std::unique_ptr<QTextDocument> reference(
+            velmora::BuildRichTextDocument(std::string_view(plain.constData(), plain.size()), nullptr));
+        reference->setTextWidth(2000);
+        (void)reference->size();  // lays it out
+        expected += lines * reference->firstBlock().layout()->boundingRect().height();
+    }
+    std::unique_ptr<QTextDocument> document(
+        velmora::BuildRichTextDocument(std::string_view(rtf.constData(), rtf.size()), nullptr));
+    document->setTextWidth(2000);
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : document->rootFrame()->childFrames())
+        if (!table) table = qobject_cast<QTextTable*>(frame);
+    double actual = -1;
+    if (measure == QStringLiteral("cell width")) {
+        actual = table->cellAt(0, 0).firstCursorPosition().block().layout()->lineAt(0).width();
+    } else if (measure == QStringLiteral("table height")) {
+        actual = layout->frameBoundingRect(table).height();
+    } else {
+        const QTextBlock a = document->find(QStringLiteral("A")).block();
+        const QTextBlock b = document->find(QStringLiteral("B")).block();
+        actual = b.layout()->position().y() - (a.layout()->position().y() + a.layout()->boundingRect().height());
+    }
+    QVERIFY2(std::abs(actual - expected) <= tolerance,
+             qPrintable(QStringLiteral("%1 is %2, expected %3").arg(measure).arg(actual).arg(expected)));
 }
 
 QTEST_MAIN(LayoutTest)
