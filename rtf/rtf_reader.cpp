@@ -55,12 +55,28 @@ struct GroupState {
     TabAlignment tabAlignment = TabAlignment::Left;
     TabLeader tabLeader = TabLeader::None;
     std::int32_t rawLineSpacing = 0;
+    // What the paragraph and its text wrote themselves (since \pard and
+    // \plain): a style reference only fills in the rest.
+    std::uint32_t paraSet = 0;
+    std::uint32_t charSet = 0;
 
     bool Hidden() const { return hiddenText || deletedText; }
     int ParagraphLevel() const {
         if (itap >= 1) return itap;
         return inTable ? 1 : 0;
     }
+};
+
+// Bits of GroupState::paraSet and charSet.
+enum : std::uint32_t {
+    kSetAlign = 1u << 0, kSetLeft = 1u << 1, kSetRight = 1u << 2, kSetFirst = 1u << 3, kSetBefore = 1u << 4,
+    kSetAfter = 1u << 5, kSetLineSpacing = 1u << 6, kSetPageBreak = 1u << 7, kSetShading = 1u << 8,
+    kSetBorders = 1u << 9, kSetTabs = 1u << 10,
+};
+enum : std::uint32_t {
+    kSetFont = 1u << 0, kSetSize = 1u << 1, kSetRaise = 1u << 2, kSetUnderline = 1u << 3, kSetVertical = 1u << 4,
+    kSetBold = 1u << 5, kSetItalic = 1u << 6, kSetStrike = 1u << 7, kSetCaps = 1u << 8, kSetColor = 1u << 9,
+    kSetBackground = 1u << 10, kSetHidden = 1u << 11,
 };
 
 struct FontInfo {
@@ -118,6 +134,8 @@ struct Style {
     ParagraphFormat para;
     std::int32_t fontIndex = -1;
     CodePage codePage;
+    std::int32_t rawLineSpacing = 0;
+    bool lineMultiple = false;
 };
 
 enum class BorderTarget : std::uint8_t {
@@ -345,6 +363,9 @@ struct RtfReader::Impl {
             s.destination = Destination::StyleEntry;
             ResetCharFormat(s);
             s.para = ParagraphFormat{};
+            s.paraSet = 0;
+            s.rawLineSpacing = 0;
+            s.lineMultiple = false;
             s.styleNumber = 0;
         }
     }
@@ -367,7 +388,8 @@ struct RtfReader::Impl {
         const bool hidden = closing.Hidden();
         if (!skipped && destination == Destination::StyleEntry &&
             stack[stack.size() - 2].destination == Destination::StyleSheet) {
-            Style style{closing.chr, closing.para, closing.fontIndex, closing.codePage};
+            Style style{closing.chr, closing.para, closing.fontIndex, closing.codePage, closing.rawLineSpacing,
+                        closing.lineMultiple};
             style.chr.listMarker = false;
             styles[closing.styleNumber] = style;
         }
@@ -401,9 +423,78 @@ struct RtfReader::Impl {
 
     // ------------------------------------------------------------ fonts and colours
 
+    void WroteChar(GroupState& s, std::uint32_t what) {
+        s.charSet |= what;
+        charDirty = true;
+    }
+
+    // A style is the base of the paragraph's format: what the paragraph wrote
+    // itself, before or after the reference, stays.
+    void ApplyStyle(GroupState& s, const Style& style) {
+        ParagraphFormat para = style.para;
+        const std::uint32_t ps = s.paraSet;
+        if (ps & kSetAlign) para.alignment = s.para.alignment;
+        if (ps & kSetLeft) para.leftIndent = s.para.leftIndent;
+        if (ps & kSetRight) para.rightIndent = s.para.rightIndent;
+        if (ps & kSetFirst) para.firstLineIndent = s.para.firstLineIndent;
+        if (ps & kSetBefore) para.spaceBefore = s.para.spaceBefore;
+        if (ps & kSetAfter) para.spaceAfter = s.para.spaceAfter;
+        if (ps & kSetPageBreak) para.pageBreakBefore = s.para.pageBreakBefore;
+        if (ps & kSetShading) para.background = s.para.background;
+        if (ps & kSetBorders) {
+            para.borderTop = s.para.borderTop;
+            para.borderBottom = s.para.borderBottom;
+            para.borderLeft = s.para.borderLeft;
+            para.borderRight = s.para.borderRight;
+        }
+        if (ps & kSetTabs) {
+            para.tabs = s.para.tabs;
+            para.tabCount = s.para.tabCount;
+        }
+        if (ps & kSetLineSpacing) {
+            para.lineSpacingRule = s.para.lineSpacingRule;
+            para.lineSpacing = s.para.lineSpacing;
+        } else {
+            s.rawLineSpacing = style.rawLineSpacing;
+            s.lineMultiple = style.lineMultiple;
+        }
+        s.para = para;
+
+        CharFormat chr = style.chr;
+        const std::uint32_t cs = s.charSet;
+        chr.listMarker = s.chr.listMarker;
+        if (cs & kSetSize) chr.fontSize = s.chr.fontSize;
+        if (cs & kSetRaise) chr.raise = s.chr.raise;
+        if (cs & kSetUnderline) chr.underline = s.chr.underline;
+        if (cs & kSetVertical) chr.vertical = s.chr.vertical;
+        if (cs & kSetBold) chr.bold = s.chr.bold;
+        if (cs & kSetItalic) chr.italic = s.chr.italic;
+        if (cs & kSetStrike) {
+            chr.strike = s.chr.strike;
+            chr.doubleStrike = s.chr.doubleStrike;
+        }
+        if (cs & kSetCaps) {
+            chr.caps = s.chr.caps;
+            chr.smallCaps = s.chr.smallCaps;
+        }
+        if (cs & kSetColor) chr.color = s.chr.color;
+        if (cs & kSetBackground) chr.background = s.chr.background;
+        if (!(cs & kSetFont)) {
+            s.fontIndex = style.fontIndex;
+            s.codePage = style.fontIndex >= 0 ? style.codePage : ansiCodePage;
+        } else {
+            chr.fontName = s.chr.fontName;
+            chr.fontFamily = s.chr.fontFamily;
+        }
+        s.chr = chr;
+        if (s.fontIndex < 0 && defaultFontIndex >= 0) SelectFont(s, defaultFontIndex);
+        charDirty = true;
+    }
+
     void ResetCharFormat(GroupState& s) {
         const bool marker = s.destination == Destination::ListText;
         s.chr = CharFormat{};
+        s.charSet = 0;
         s.chr.listMarker = marker;
         s.hiddenText = false;
         s.deletedText = false;
@@ -1070,6 +1161,7 @@ struct RtfReader::Impl {
 
     template <typename Change>
     void ChangeBorder(Change change) {
+        if (borderTarget >= BorderTarget::ParaTop && borderTarget <= BorderTarget::ParaBox) Top().paraSet |= kSetBorders;
         if (borderTarget == BorderTarget::ParaBox) {
             for (auto t : {BorderTarget::ParaTop, BorderTarget::ParaBottom, BorderTarget::ParaLeft,
                            BorderTarget::ParaRight})
@@ -1276,7 +1368,7 @@ struct RtfReader::Impl {
                 // An undefined font leaves the current one in force.
                 if (const std::int32_t index = FontIndexOf(p); index >= 0) {
                     SelectFont(s, index);
-                    charDirty = true;
+                    WroteChar(s, kSetFont);
                 }
             }
             break;
@@ -1312,17 +1404,7 @@ struct RtfReader::Impl {
             if (s.destination == Destination::StyleEntry) {
                 s.styleNumber = p;
             } else if (const auto found = styles.find(p); found != styles.end()) {
-                const Style& style = found->second;
-                const bool marker = s.chr.listMarker;
-                s.para = style.para;
-                s.chr = style.chr;
-                s.chr.listMarker = marker;
-                s.fontIndex = style.fontIndex;
-                s.codePage = style.fontIndex >= 0 ? style.codePage : ansiCodePage;
-                if (s.fontIndex < 0 && defaultFontIndex >= 0) SelectFont(s, defaultFontIndex);
-                s.rawLineSpacing = 0;
-                UpdateLineSpacing(s);
-                charDirty = true;
+                ApplyStyle(s, found->second);
             }
             break;
         case Keyword::Cs:
@@ -1330,40 +1412,40 @@ struct RtfReader::Impl {
             break;
         // ---- character formatting
         case Keyword::Plain: ResetCharFormat(s); charDirty = true; break;
-        case Keyword::B: s.chr.bold = on; charDirty = true; break;
-        case Keyword::I: s.chr.italic = on; charDirty = true; break;
-        case Keyword::Ul: s.chr.underline = on ? Underline::Single : Underline::None; charDirty = true; break;
-        case Keyword::UlDouble: s.chr.underline = on ? Underline::Double : Underline::None; charDirty = true; break;
-        case Keyword::UlDotted: s.chr.underline = on ? Underline::Dotted : Underline::None; charDirty = true; break;
-        case Keyword::UlDashed: s.chr.underline = on ? Underline::Dashed : Underline::None; charDirty = true; break;
-        case Keyword::UlWave: s.chr.underline = on ? Underline::Wave : Underline::None; charDirty = true; break;
-        case Keyword::UlThick: s.chr.underline = on ? Underline::Thick : Underline::None; charDirty = true; break;
-        case Keyword::UlWords: s.chr.underline = on ? Underline::Words : Underline::None; charDirty = true; break;
-        case Keyword::UlNone: s.chr.underline = Underline::None; charDirty = true; break;
-        case Keyword::Strike: s.chr.strike = on; charDirty = true; break;
-        case Keyword::StrikeDouble: s.chr.doubleStrike = on; charDirty = true; break;
+        case Keyword::B: s.chr.bold = on; WroteChar(s, kSetBold); break;
+        case Keyword::I: s.chr.italic = on; WroteChar(s, kSetItalic); break;
+        case Keyword::Ul: s.chr.underline = on ? Underline::Single : Underline::None; WroteChar(s, kSetUnderline); break;
+        case Keyword::UlDouble: s.chr.underline = on ? Underline::Double : Underline::None; WroteChar(s, kSetUnderline); break;
+        case Keyword::UlDotted: s.chr.underline = on ? Underline::Dotted : Underline::None; WroteChar(s, kSetUnderline); break;
+        case Keyword::UlDashed: s.chr.underline = on ? Underline::Dashed : Underline::None; WroteChar(s, kSetUnderline); break;
+        case Keyword::UlWave: s.chr.underline = on ? Underline::Wave : Underline::None; WroteChar(s, kSetUnderline); break;
+        case Keyword::UlThick: s.chr.underline = on ? Underline::Thick : Underline::None; WroteChar(s, kSetUnderline); break;
+        case Keyword::UlWords: s.chr.underline = on ? Underline::Words : Underline::None; WroteChar(s, kSetUnderline); break;
+        case Keyword::UlNone: s.chr.underline = Underline::None; WroteChar(s, kSetUnderline); break;
+        case Keyword::Strike: s.chr.strike = on; WroteChar(s, kSetStrike); break;
+        case Keyword::StrikeDouble: s.chr.doubleStrike = on; WroteChar(s, kSetStrike); break;
         case Keyword::Fs:
             s.chr.fontSize = has ? std::clamp(p, 2, 3276) : 24;
-            charDirty = true;
+            WroteChar(s, kSetSize);
             break;
-        case Keyword::Cf: s.chr.color = ColorAt(p); charDirty = true; break;
+        case Keyword::Cf: s.chr.color = ColorAt(p); WroteChar(s, kSetColor); break;
         case Keyword::Cb:
-        case Keyword::Highlight: s.chr.background = ColorAt(p); charDirty = true; break;
+        case Keyword::Highlight: s.chr.background = ColorAt(p); WroteChar(s, kSetBackground); break;
         case Keyword::Super:
             s.chr.vertical = on ? VerticalPosition::Superscript : VerticalPosition::Baseline;
-            charDirty = true;
+            WroteChar(s, kSetVertical);
             break;
         case Keyword::Sub:
             s.chr.vertical = on ? VerticalPosition::Subscript : VerticalPosition::Baseline;
-            charDirty = true;
+            WroteChar(s, kSetVertical);
             break;
-        case Keyword::NoSuperSub: s.chr.vertical = VerticalPosition::Baseline; charDirty = true; break;
-        case Keyword::Up: s.chr.raise = has ? std::clamp(p, 0, 3276) : 6; charDirty = true; break;
-        case Keyword::Dn: s.chr.raise = -(has ? std::clamp(p, 0, 3276) : 6); charDirty = true; break;
-        case Keyword::Caps: s.chr.caps = on; charDirty = true; break;
-        case Keyword::SmallCaps: s.chr.smallCaps = on; charDirty = true; break;
-        case Keyword::Hidden: s.hiddenText = on; charDirty = true; break;
-        case Keyword::Deleted: s.deletedText = on; charDirty = true; break;
+        case Keyword::NoSuperSub: s.chr.vertical = VerticalPosition::Baseline; WroteChar(s, kSetVertical); break;
+        case Keyword::Up: s.chr.raise = has ? std::clamp(p, 0, 3276) : 6; WroteChar(s, kSetRaise); break;
+        case Keyword::Dn: s.chr.raise = -(has ? std::clamp(p, 0, 3276) : 6); WroteChar(s, kSetRaise); break;
+        case Keyword::Caps: s.chr.caps = on; WroteChar(s, kSetCaps); break;
+        case Keyword::SmallCaps: s.chr.smallCaps = on; WroteChar(s, kSetCaps); break;
+        case Keyword::Hidden: s.hiddenText = on; WroteChar(s, kSetHidden); break;
+        case Keyword::Deleted: s.deletedText = on; WroteChar(s, kSetHidden); break;
         // ---- paragraph formatting
         case Keyword::Pard:
             s.para = ParagraphFormat{};
@@ -1373,23 +1455,26 @@ struct RtfReader::Impl {
             s.lineMultiple = false;
             s.tabAlignment = TabAlignment::Left;
             s.tabLeader = TabLeader::None;
+            s.paraSet = 0;
             break;
-        case Keyword::Ql: s.para.alignment = Alignment::Left; break;
-        case Keyword::Qc: s.para.alignment = Alignment::Center; break;
-        case Keyword::Qr: s.para.alignment = Alignment::Right; break;
+        case Keyword::Ql: s.para.alignment = Alignment::Left; s.paraSet |= kSetAlign; break;
+        case Keyword::Qc: s.para.alignment = Alignment::Center; s.paraSet |= kSetAlign; break;
+        case Keyword::Qr: s.para.alignment = Alignment::Right; s.paraSet |= kSetAlign; break;
         case Keyword::Qj:
-        case Keyword::Qd: s.para.alignment = Alignment::Justify; break;
-        case Keyword::Li: s.para.leftIndent = ClampLength(p); break;
-        case Keyword::Ri: s.para.rightIndent = ClampLength(p); break;
-        case Keyword::Fi: s.para.firstLineIndent = ClampLength(p); break;
-        case Keyword::Sb: s.para.spaceBefore = ClampPositive(p); break;
-        case Keyword::Sa: s.para.spaceAfter = ClampPositive(p); break;
+        case Keyword::Qd: s.para.alignment = Alignment::Justify; s.paraSet |= kSetAlign; break;
+        case Keyword::Li: s.para.leftIndent = ClampLength(p); s.paraSet |= kSetLeft; break;
+        case Keyword::Ri: s.para.rightIndent = ClampLength(p); s.paraSet |= kSetRight; break;
+        case Keyword::Fi: s.para.firstLineIndent = ClampLength(p); s.paraSet |= kSetFirst; break;
+        case Keyword::Sb: s.para.spaceBefore = ClampPositive(p); s.paraSet |= kSetBefore; break;
+        case Keyword::Sa: s.para.spaceAfter = ClampPositive(p); s.paraSet |= kSetAfter; break;
         case Keyword::Sl:
             s.rawLineSpacing = ClampLength(p);
+            s.paraSet |= kSetLineSpacing;
             UpdateLineSpacing(s);
             break;
         case Keyword::SlMult:
             s.lineMultiple = on;
+            s.paraSet |= kSetLineSpacing;
             UpdateLineSpacing(s);
             break;
         case Keyword::Tqr: s.tabAlignment = TabAlignment::Right; break;
@@ -1417,11 +1502,12 @@ struct RtfReader::Impl {
             }
             s.tabAlignment = TabAlignment::Left;
             s.tabLeader = TabLeader::None;
+            s.paraSet |= kSetTabs;
             break;
         case Keyword::InTable: s.inTable = true; break;
         case Keyword::Itap: s.itap = static_cast<std::int16_t>(std::clamp(p, 0, 1000)); break;
-        case Keyword::PageBreakBefore: s.para.pageBreakBefore = on; break;
-        case Keyword::ParaShading: s.para.background = ColorAt(p); break;
+        case Keyword::PageBreakBefore: s.para.pageBreakBefore = on; s.paraSet |= kSetPageBreak; break;
+        case Keyword::ParaShading: s.para.background = ColorAt(p); s.paraSet |= kSetShading; break;
         case Keyword::BorderTop: borderTarget = BorderTarget::ParaTop; break;
         case Keyword::BorderBottom: borderTarget = BorderTarget::ParaBottom; break;
         case Keyword::BorderLeft: borderTarget = BorderTarget::ParaLeft; break;

@@ -94,6 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "Привет\n", {"\"Привет\" [font=Ариал]"}},
         ConstructCase{"StyleSheetDefaults", R"({\rtf1\ansi{\stylesheet{\s0 Normal;}{\s1\qc\b\fs32 heading 1;}}\pard\s1 Head\par\pard\plain body\par})",
                       "Head\nbody\n", {"\"Head\" [fs32 b]", "P [qc]", "\"body\"", "P\n"}},
+        // A style is the paragraph's base; what the paragraph writes, before
+        // the reference or after it, stays.
+        ConstructCase{"StyleUnderDirectFormatting",
+                      R"({\rtf1\ansi{\stylesheet{\s0 Normal;}{\s1\qc\sb240\sl360\slmult1\b\fs32 Title;}})"
+                      R"(\pard\plain\qr\li720\i\s1\fs20 Head\par\pard\plain\s1 Plain\par})",
+                      "Head\nPlain\n",
+                      {"\"Head\" [fs20 b i]", "P [qr li720 sb240 multiple360]", "\"Plain\" [fs32 b]", "P [qc sb240 multiple360]"}},
         // ---- 3. decoding
         ConstructCase{"FontCharsetDecides",
                       "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fcharset204 Times New Roman;}{\\f1\\fcharset0 Arial;}}\n"
