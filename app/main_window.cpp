@@ -29,10 +29,12 @@ QString captionText(const velmora::TCatalogEntry& entry)
     return QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size()));
 }
 
-// The list's pictures by index: 0 a document page, 1 the page with a blue mark.
-QString listPicture(int index)
+// The list's pictures by index: 0 a document page, 1 the page with a blue mark; each
+// at 16 pixels and at 32 for HiDPI screens.
+QString listPicture(int index, int extent)
 {
-    return index == 1 ? QStringLiteral(":/icons/document_selected.svg") : QStringLiteral(":/icons/document.svg");
+    const QString name = index == 1 ? QStringLiteral(":/icons/document_selected") : QStringLiteral(":/icons/document");
+    return extent > 16 ? name + QStringLiteral("@2x.png") : name + QStringLiteral(".png");
 }
 
 }  // namespace
@@ -86,8 +88,8 @@ void TForm1::fillDocumentList()
         auto* item = new QTreeWidgetItem(QStringList{captionText(entry)});
         QIcon icon;
         for (int extent : {16, 32}) {
-            icon.addFile(listPicture(entry.imageIndex), QSize(extent, extent), QIcon::Normal);
-            icon.addFile(listPicture(entry.selectedIndex), QSize(extent, extent), QIcon::Selected);
+            icon.addFile(listPicture(entry.imageIndex, extent), QSize(extent, extent), QIcon::Normal);
+            icon.addFile(listPicture(entry.selectedIndex, extent), QSize(extent, extent), QIcon::Selected);
         }
         item->setIcon(0, icon);
         item->setToolTip(0, captionText(entry));

@@ -7,9 +7,11 @@
 #include "velmora_application.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QStandardPaths>
 #include <QTest>
@@ -320,14 +322,77 @@ void DocumentsFolderTest::noHomeFolderMeansNoWorkFolder()
 #endif
 }
 
+// The pictures rendered from SVG at build time: each at its size and twice that, none blank.
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picture_data();
+    void picture();
+    void everyPictureHasItsHiDpiTwin();
+};
+
+namespace {
+
+// Visible pixels of more than one colour: a failed rendering gives none, or one flat box.
+bool showsSomething(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QRgb pixel = image.pixel(x, y); qAlpha(pixel) > 0)
+                colours.insert(pixel);
+    return colours.size() > 1;
+}
+
+}  // namespace
+
+void PicturesTest::picture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("extent");
+    QTest::newRow("list page") << "document" << 16;
+    QTest::newRow("list page, selected") << "document_selected" << 16;
+    QTest::newRow("Send to Word") << "send_to_word" << 32;
+    QTest::newRow("About") << "about" << 32;
+    QTest::newRow("window") << "velmora" << 32;
+}
+
+void PicturesTest::picture()
+{
+    QFETCH(QString, name);
+    QFETCH(int, extent);
+    for (const auto& [suffix, size] : {std::pair{QStringLiteral(".png"), extent}, {QStringLiteral("@2x.png"), 2 * extent}}) {
+        const QImage image(QStringLiteral(":/icons/") + name + suffix);
+        QCOMPARE(image.size(), QSize(size, size));
+        QVERIFY2(showsSomething(image), qPrintable(name + suffix));
+    }
+}
+
+void PicturesTest::everyPictureHasItsHiDpiTwin()
+{
+    const QStringList files = QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("*.png")});
+    QVERIFY(!files.isEmpty());
+    for (const QString& file : files) {
+        if (file.endsWith(QStringLiteral("@2x.png")))
+            continue;
+        const QImage single(QStringLiteral(":/icons/") + file);
+        QString twin = file;
+        twin.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
+        QVERIFY2(files.contains(twin), qPrintable(file));
+        QCOMPARE(QImage(QStringLiteral(":/icons/") + twin).size(), single.size() * 2);
+    }
+}
+
 int main(int argc, char** argv)
 {
     velmora::VelmoraApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);  // settings stay out of the user's
+    PicturesTest pictures;
     ErrorBoxTest errorBox;
     DocumentsFolderTest documents;
     MainWindowTest window;
-    return QTest::qExec(&errorBox, argc, argv) | QTest::qExec(&documents, argc, argv) |
+    return QTest::qExec(&pictures, argc, argv) | QTest::qExec(&errorBox, argc, argv) | QTest::qExec(&documents, argc, argv) |
            QTest::qExec(&window, argc, argv);
 }
 
