@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     application.setOrganizationName(QStringLiteral("Velmora"));
     application.setApplicationName(QStringLiteral("Velmora"));
     application.setApplicationVersion(QStringLiteral("1.0"));
-    application.setDesktopFileName(QStringLiteral("kz.velmora.Velmora"));
+    application.setDesktopFileName(QStringLiteral("kz.velmora.velmora"));
     try {
         const velmora::WorkFolder folder(
             velmora::DefaultWorkFolderPath(velmora::UserDocumentsFolder(velmora::DocumentsLocation())));
