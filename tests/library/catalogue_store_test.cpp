@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -135,8 +134,12 @@ TEST(Extract, UnwritableFolderLeavesTheOldFileUntouched)
     const auto path = folder.path() / "r.rtf";
     writeFile(path, "previous document");
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (::access(folder.path().c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running with privileges that ignore file permissions";
+    // Privileges that ignore permissions (root), and Windows, whose read-only folders
+    // still take new files, leave nothing to test.
+    if (const auto probe = folder.path() / "probe"; std::ofstream(probe)) {
+        std::filesystem::remove(probe);
+        GTEST_SKIP() << "the folder takes new files whatever its permissions";
+    }
     EXPECT_THROW(ExtractDocument("t_1", path), LibraryError);
     EXPECT_EQ(readFile(path), "previous document");
 }

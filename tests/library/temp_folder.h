@@ -22,9 +22,18 @@ public:
     }
     ~TempFolder()
     {
+        // Read-only entries made by a test: Windows deletes none of them, nor a folder
+        // holding one.
         std::error_code ignored;
-        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
+        const auto writable = [&](const std::filesystem::path& path) {
+            std::filesystem::permissions(path, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ignored);
+        };
+        writable(m_path);
+        for (auto it = std::filesystem::recursive_directory_iterator(m_path, ignored);
+             it != std::filesystem::recursive_directory_iterator(); it.increment(ignored))
+            if (!it->is_symlink(ignored))  // never the link's target, which may lie outside
+                writable(it->path());
         std::filesystem::remove_all(m_path, ignored);
     }
     TempFolder(const TempFolder&) = delete;
