@@ -9,8 +9,12 @@
 #include "plain_text_sink.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <sys/mman.h>
+#endif
 #include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -72,6 +76,7 @@ ReadFailure ReadStream(int fd, std::size_t sizeHint, Input& input) {
 // The whole of a regular file, mapped where it can be.
 ReadFailure ReadRegular(int fd, const struct stat& info, Input& input) {
     if (static_cast<std::uint64_t>(info.st_size) > kMaxInput) return ReadFailure::TooLarge;
+#ifndef _WIN32
     if (info.st_size > 0) {
 #ifdef MAP_POPULATE
         constexpr int kFlags = MAP_PRIVATE | MAP_POPULATE;  // one call instead of a fault per page
@@ -86,6 +91,7 @@ ReadFailure ReadRegular(int fd, const struct stat& info, Input& input) {
             return ReadFailure::None;
         }
     }
+#endif
     return ReadStream(fd, static_cast<std::size_t>(info.st_size), input);
 }
 
@@ -96,8 +102,12 @@ ReadFailure ReadInput(const char* path, Input& input) {
             return ReadRegular(STDIN_FILENO, info, input);
         return ReadStream(STDIN_FILENO, 0, input);  // a pipe or a terminal, read to its end
     }
+#ifdef _WIN32
+    const int fd = ::open(path, O_RDONLY | O_BINARY);  // no newline translation
+#else
     // Without blocking: opening a pipe nobody writes to would wait for ever.
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+#endif
     if (fd < 0) return ReadFailure::Open;
     struct stat info {};
     ReadFailure failure = ReadFailure::Open;
@@ -112,9 +122,11 @@ ReadFailure ReadInput(const char* path, Input& input) {
 }
 
 void FreeInput(Input& input) {
+#ifndef _WIN32
     if (input.mapped)
         ::munmap(input.data, input.size);
     else
+#endif
         std::free(input.data);
     input = {};
 }
@@ -138,8 +150,14 @@ int main(int argc, char** argv) {
         std::fputs("usage: velmora-rtf-text FILE   (FILE \"-\" reads standard input)\n", stderr);
         return 2;
     }
+#ifdef _WIN32
+    // Byte for byte as on Linux: text mode would turn each "\n" into "\r\n".
+    _setmode(STDIN_FILENO, _O_BINARY);
+    _setmode(STDOUT_FILENO, _O_BINARY);
+#else
     // A closed pipe is reported as a failed write below, not by a silent death.
     std::signal(SIGPIPE, SIG_IGN);
+#endif
 #ifdef __GLIBC__
     // Keep large blocks in the heap: a reused block is not faulted in again,
     // while each fresh mapping is, page by page.
