@@ -12,7 +12,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/icons/velmora.svg
 
 # Debian wants the manual page and the changelog compressed, reproducibly (no time stamp).
 set(compressed ${CMAKE_CURRENT_BINARY_DIR}/compressed)
-foreach(file velmora.1 debian/changelog)
+foreach(file velmora.1 velmora-fill.1 debian/changelog)
     get_filename_component(name ${file} NAME)
     add_custom_command(OUTPUT ${compressed}/${name}.gz
         COMMAND ${CMAKE_COMMAND} -E make_directory ${compressed}
@@ -21,7 +21,7 @@ foreach(file velmora.1 debian/changelog)
     list(APPEND compressed_files ${compressed}/${name}.gz)
 endforeach()
 add_custom_target(velmora_compressed_docs ALL DEPENDS ${compressed_files})
-install(FILES ${compressed}/velmora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${compressed}/velmora.1.gz ${compressed}/velmora-fill.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${compressed}/changelog.gz ${PROJECT_SOURCE_DIR}/data/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
