@@ -185,6 +185,16 @@ void ReadRepeated(benchmark::State& state, const Input& input) {
     state.SetComplexityN(static_cast<std::int64_t>(document.size()));
 }
 
+// Writing a selection's scratch file alone: a private file written, flushed to
+// the disk and moved over the old one.
+void Extract(benchmark::State& state, const Input& input) {
+    const fs::path scratch = fs::temp_directory_path() / ("velmora-bench-extract-" + input.name + ".rtf");
+    for (auto _ : state)
+        ExtractDocument(input.storedName, scratch);
+    fs::remove(scratch);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.bytes.size()));
+}
+
 #ifdef VELMORA_BENCH_VIEW
 constexpr int kLayoutWidth = 700;
 
@@ -247,6 +257,8 @@ int main(int argc, char** argv) {
         WithMin(benchmark::RegisterBenchmark(("BM_BareScan/" + input.name).c_str(), BareScan, input));
         WithMin(benchmark::RegisterBenchmark(("BM_ReadRecording/" + input.name).c_str(), ReadRecording, input));
         WithMin(benchmark::RegisterBenchmark(("BM_ReadPlainText/" + input.name).c_str(), ReadPlainText, input));
+        if (!input.storedName.empty())
+            WithMin(benchmark::RegisterBenchmark(("BM_Extract/" + input.name).c_str(), Extract, input));
     }
     for (const Input& input : inputs) {
         if (input.name != "striprtf_issue_29_good" && input.name != "striprtf_issue_29_bad") continue;

@@ -39,7 +39,10 @@ bool WriteFileSafely(const std::filesystem::path& target, std::span<const std::b
         }
     }
     file.Release();
-    platform::FlushFolder(folder);
+    // A new name must survive a crash; a replaced file that loses its move in one
+    // is simply the old file still, so a replacing write (every selection) skips it.
+    if (mode == WriteMode::NeverReplace)
+        platform::FlushFolder(folder);
     return true;
 }
 

@@ -16,7 +16,8 @@ enum class WriteMode {
 
 // Writes `bytes` whole to a new private file in the target's folder (created
 // exclusively, never through a link, owner-only until finished), flushes it to the
-// disk with the usual permissions, then moves it to `target` as `mode` says. Returns
+// disk with the usual permissions, then moves it to `target` as `mode` says (a new
+// name is flushed to the disk too). Returns
 // false, having written nothing, when the mode is NeverReplace and `target` exists
 // (a dangling link counts). The private file is removed on every failure. Throws
 // LibraryError "Cannot create file %s" (with `target`) when the file cannot be made
