@@ -78,13 +78,21 @@ bool PassWriteStep(WriteStep step)
 
 bool IsPrivateFileName(const std::filesystem::path& fileName)
 {
-    const std::string name = fileName.string();
-    if (name.size() != kPrivatePrefix.size() + kPrivateDigits + kPrivateSuffix.size()
-        || !name.starts_with(kPrivatePrefix) || !name.ends_with(kPrivateSuffix))
+    // Compared in the system's own characters: a folder's other names (Russian
+    // captions) need not convert to the narrow code page on Windows.
+    const auto& name = fileName.native();
+    if (name.size() != kPrivatePrefix.size() + kPrivateDigits + kPrivateSuffix.size())
         return false;
-    const auto digits = std::string_view(name).substr(kPrivatePrefix.size(), kPrivateDigits);
-    return std::all_of(digits.begin(), digits.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    const auto matches = [&name](std::size_t at, std::string_view text) {
+        return std::equal(text.begin(), text.end(), name.begin() + static_cast<std::ptrdiff_t>(at),
+                          [](char a, auto b) { return static_cast<decltype(b)>(a) == b; });
+    };
+    const std::size_t suffixAt = kPrivatePrefix.size() + kPrivateDigits;
+    if (!matches(0, kPrivatePrefix) || !matches(suffixAt, kPrivateSuffix))
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kPrivatePrefix.size()),
+                       name.begin() + static_cast<std::ptrdiff_t>(suffixAt),
+                       [](auto c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 PrivateFile::~PrivateFile()
