@@ -33,6 +33,7 @@ public:
     // Number of recorded events; positions for Replay are counted in events.
     std::size_t EventCount() const { return m_events.size(); }
     bool Empty() const { return m_events.empty(); }
+    bool HasText() const { return !m_text.empty(); }
     void Replay(DocumentSink& sink) const { Replay(sink, 0, m_events.size()); }
     void Replay(DocumentSink& sink, std::size_t begin, std::size_t end) const;
     // Forgets the events but keeps the memory for the next recording.

@@ -4,6 +4,7 @@
 #include "event_tape.h"
 #include "keywords.h"
 #include "lexer.h"
+#include "list_numbering.h"
 
 #include <algorithm>
 #include <array>
@@ -36,6 +37,15 @@ enum class Destination : std::uint8_t {
     Picture,
     FieldInstruction,
     ShapePropertyName,
+    ListTable,
+    List,
+    ListLevel,
+    LevelText,
+    ListOverrideTable,
+    ListOverride,
+    Pn,                // a paragraph's older numbering
+    PnTextBefore,
+    PnTextAfter,
 };
 
 struct GroupState {
@@ -45,6 +55,8 @@ struct GroupState {
     std::int32_t fontIndex = -1;  // into RtfReader::Impl::fonts; -1: none chosen yet
     std::int32_t styleNumber = 0;
     std::int16_t itap = -1;       // -1: not given
+    std::int16_t listOverride = 0;  // \ls of the paragraph; 0: none
+    std::uint8_t listLevel = 0;     // \ilvl
     Destination destination = Destination::Body;
     std::uint8_t unicodeSkip = 1;  // \uc
     bool inTable = false;
@@ -288,6 +300,22 @@ struct RtfReader::Impl {
     std::vector<std::int32_t> edgeScratch;
     std::vector<CellInfo> cellScratch;
 
+    // list numbering: the list table's entry being read, the paragraph's \pn
+    ListNumbering numbering;
+    ListLevel levelEntry;
+    struct LevelTextItem {
+        char16_t value;
+        bool isByte;  // a byte still to decode in the level's font
+    };
+    std::vector<LevelTextItem> levelText;
+    bool levelTextEnded = false;    // its ';' was read
+    std::int32_t listEntryId = 0;
+    std::int32_t overrideListId = 0;
+    std::int32_t overrideNumber = 0;
+    LegacyNumbering pnEntry;        // the \pn group being read
+    LegacyNumbering paragraphPn;    // the paragraph's, until \pard
+    bool hasParagraphPn = false;
+
     // fields, shapes, pictures
     std::u16string fieldInstruction;
     std::u16string shapePropertyName;
@@ -342,6 +370,9 @@ struct RtfReader::Impl {
         sectionPage = SectionFormat{};
         sectionOpen = false;
         sectionBreakPending = false;
+        numbering.Clear();
+        levelText.clear();
+        hasParagraphPn = false;
     }
 
     GroupState& Top() { return stack.back(); }
@@ -386,6 +417,7 @@ struct RtfReader::Impl {
         const Destination destination = closing.destination;
         const bool ownsLink = closing.ownsLink;
         const bool hidden = closing.Hidden();
+        const std::int32_t closingFont = closing.fontIndex;
         if (!skipped && destination == Destination::StyleEntry &&
             stack[stack.size() - 2].destination == Destination::StyleSheet) {
             Style style{closing.chr, closing.para, closing.fontIndex, closing.codePage, closing.rawLineSpacing,
@@ -404,6 +436,21 @@ struct RtfReader::Impl {
             break;
         case Destination::Picture:
             if (top.destination != Destination::Picture && !hidden) EmitPicture();
+            break;
+        case Destination::ListLevel:
+            if (top.destination == Destination::List) EndListLevel(closingFont);
+            break;
+        case Destination::List:
+            if (top.destination == Destination::ListTable) numbering.EndList(listEntryId);
+            break;
+        case Destination::ListOverride:
+            if (top.destination == Destination::ListOverrideTable) numbering.AddOverride(overrideNumber, overrideListId);
+            break;
+        case Destination::Pn:
+            if (top.destination != Destination::Pn) {
+                paragraphPn = pnEntry;
+                hasParagraphPn = true;
+            }
             break;
         default:
             break;
@@ -559,6 +606,8 @@ struct RtfReader::Impl {
             font.codePage = CodePage::SymbolFont();
         if (font.codePage.GetKind() == CodePage::Kind::Symbol && StartsWithNoCase(font.name, "WINGDINGS"))
             font.codePage = CodePage::WingdingsFont();
+        // OpenSymbol's bytes are written as Windows-1252 ones, whatever charset it is given.
+        if (font.name.size() == 10 && StartsWithNoCase(font.name, "OPENSYMBOL")) font.codePage = CodePage::FromNumber(1252);
         // A repeated number keeps its first entry.
         if (fontByNumber.count(fontEntryNumber) != 0) return;
         fonts.push_back(std::move(font));
@@ -617,10 +666,56 @@ struct RtfReader::Impl {
         paragraphStarted = true;
         EnsureLevel(static_cast<std::size_t>(std::min<int>(Top().ParagraphLevel(), kMaxTableDepth)));
         paragraphLevel = tables.size();
+        if (Top().listOverride != 0 || hasParagraphPn) NumberParagraph();
         if (!markerTape.Empty()) {
             markerTape.Replay(Level(paragraphLevel));
             markerTape.Clear();
         }
+    }
+
+    // Counts a list paragraph, and writes its marker when the file gave none
+    // (no \listtext, or one without text).
+    void NumberParagraph() {
+        const GroupState& s = Top();
+        ListMarker marker;
+        bool numbered = s.listOverride != 0 && numbering.Next(s.listOverride, s.listLevel, marker);
+        if (!numbered && hasParagraphPn) {
+            marker = numbering.Next(paragraphPn);
+            numbered = true;
+        }
+        if (!numbered || markerTape.HasText() || marker.text.empty()) return;
+        markerTape.Clear();
+        CharFormat format = s.chr;
+        format.listMarker = true;
+        markerTape.OnText(marker.text, format);
+        if (marker.follow == 0) markerTape.OnTab(format);
+        if (marker.follow == 1) markerTape.OnText(u" ", format);
+    }
+
+    // A list level's text, decoded now that its font is known. Its first
+    // character is its length; bytes below 9 stand for level numbers.
+    void EndListLevel(std::int32_t fontIndex) {
+        const CodePage page = fontIndex >= 0 ? fonts[static_cast<std::size_t>(fontIndex)].codePage : ansiCodePage;
+        std::u16string text;
+        for (std::size_t i = 1; i < levelText.size(); ++i) {
+            const LevelTextItem item = levelText[i];
+            char16_t c = item.value;
+            if (item.isByte) {
+                if (c < kListLevels) {
+                    text.push_back(c);
+                    continue;
+                }
+                c = c < 0x20 ? 0 : page.Decode(static_cast<std::uint8_t>(c));
+            }
+            // Symbol fonts' characters are often written in the private area.
+            if (c >= 0xF020 && c <= 0xF0FF)
+                c = (page.IsSymbolFont() ? page : CodePage::SymbolFont()).MapPrivateUse(c);
+            if (c >= 0xE000 && c <= 0xF8FF) c = 0x2022;  // a symbol no font shows: a bullet all the same
+            if (c >= 0x20) text.push_back(c);
+        }
+        if (!levelText.empty() && levelText.front().value < text.size()) text.resize(levelText.front().value);
+        levelEntry.text = std::move(text);
+        numbering.AddLevel(levelEntry);
     }
 
     bool ParagraphHasContent() const {
@@ -707,6 +802,16 @@ struct RtfReader::Impl {
             break;
         case Destination::ShapePropertyName:
             if (shapePropertyName.size() < 64) shapePropertyName.push_back(c);
+            break;
+        case Destination::LevelText:
+            if (c == ';') levelTextEnded = true;
+            else if (!levelTextEnded && levelText.size() < 64) levelText.push_back({c, false});
+            break;
+        case Destination::PnTextBefore:
+            if (pnEntry.before.size() < 32) pnEntry.before.push_back(c);
+            break;
+        case Destination::PnTextAfter:
+            if (pnEntry.after.size() < 32) pnEntry.after.push_back(c);
             break;
         default:
             break;
@@ -818,6 +923,10 @@ struct RtfReader::Impl {
         }
         if (value < 0) return;
         if (Top().destination == Destination::Picture) {
+            return;
+        }
+        if (Top().destination == Destination::LevelText) {
+            if (!levelTextEnded && levelText.size() < 64) levelText.push_back({static_cast<char16_t>(value), true});
             return;
         }
         if (pendingLead < 0 && (value == 0x0D || value == 0x0A)) {
@@ -1273,6 +1382,43 @@ struct RtfReader::Impl {
         case Keyword::ShapeProperty:
             shapePropertyName.clear();
             break;
+        case Keyword::ListTable: s.destination = Destination::ListTable; break;
+        case Keyword::List:
+            if (s.destination != Destination::ListTable) return SkipGroup(lexer);
+            s.destination = Destination::List;
+            listEntryId = 0;
+            numbering.BeginList();
+            break;
+        case Keyword::ListLevel:
+            if (s.destination != Destination::List) return SkipGroup(lexer);
+            s.destination = Destination::ListLevel;
+            levelEntry = ListLevel{};
+            levelText.clear();
+            levelTextEnded = false;
+            break;
+        case Keyword::LevelText:
+            if (s.destination != Destination::ListLevel) return SkipGroup(lexer);
+            s.destination = Destination::LevelText;
+            levelText.clear();
+            levelTextEnded = false;
+            break;
+        case Keyword::ListOverrideTable: s.destination = Destination::ListOverrideTable; break;
+        case Keyword::ListOverride:
+            if (s.destination != Destination::ListOverrideTable) return SkipGroup(lexer);
+            s.destination = Destination::ListOverride;
+            overrideListId = overrideNumber = 0;
+            break;
+        case Keyword::Pn:
+            if (s.destination != Destination::Body) return SkipGroup(lexer);
+            s.destination = Destination::Pn;
+            pnEntry = LegacyNumbering{};
+            break;
+        case Keyword::PnTextBefore:
+        case Keyword::PnTextAfter:
+            if (s.destination != Destination::Pn) return SkipGroup(lexer);
+            s.destination = keyword == Keyword::PnTextBefore ? Destination::PnTextBefore : Destination::PnTextAfter;
+            (keyword == Keyword::PnTextBefore ? pnEntry.before : pnEntry.after).clear();
+            break;
         case Keyword::ShapePropertyName:
             s.destination = Destination::ShapePropertyName;
             shapePropertyName.clear();
@@ -1456,6 +1602,9 @@ struct RtfReader::Impl {
             s.tabAlignment = TabAlignment::Left;
             s.tabLeader = TabLeader::None;
             s.paraSet = 0;
+            s.listOverride = 0;
+            s.listLevel = 0;
+            hasParagraphPn = false;
             break;
         case Keyword::Ql: s.para.alignment = Alignment::Left; s.paraSet |= kSetAlign; break;
         case Keyword::Qc: s.para.alignment = Alignment::Center; s.paraSet |= kSetAlign; break;
@@ -1627,6 +1776,43 @@ struct RtfReader::Impl {
         case Keyword::Zwnj: EmitChar(0x200C); break;
         case Keyword::LtrMark: EmitChar(0x200E); break;
         case Keyword::RtlMark: EmitChar(0x200F); break;
+        // ---- lists
+        case Keyword::ListId:
+            if (s.destination == Destination::List) listEntryId = p;
+            if (s.destination == Destination::ListOverride) overrideListId = p;
+            break;
+        case Keyword::Ls:
+            if (s.destination == Destination::ListOverride)
+                overrideNumber = p;
+            else
+                s.listOverride = static_cast<std::int16_t>(std::clamp(p, 0, 32767));
+            break;
+        case Keyword::Ilvl: s.listLevel = static_cast<std::uint8_t>(std::clamp<std::int32_t>(p, 0, kListLevels - 1)); break;
+        case Keyword::LevelNfc:
+        case Keyword::LevelNfcN:
+            if (s.destination == Destination::ListLevel) levelEntry.style = NumberStyleOfLevelCode(p);
+            break;
+        case Keyword::LevelStartAt:
+            if (s.destination == Destination::ListLevel) levelEntry.startAt = std::clamp(p, 0, 32767);
+            break;
+        case Keyword::LevelFollow:
+            if (s.destination == Destination::ListLevel) levelEntry.follow = static_cast<std::uint8_t>(std::clamp(p, 0, 2));
+            break;
+        case Keyword::PnLvlBody: pnEntry.bullet = false; pnEntry.level = 0; break;
+        case Keyword::PnLvlBlt: pnEntry.bullet = true; break;
+        case Keyword::PnLvl: pnEntry.level = std::clamp<std::int32_t>(p, 0, kListLevels); break;
+        case Keyword::PnLvlCont: pnEntry.style = NumberStyle::None; break;
+        case Keyword::PnDec: pnEntry.style = NumberStyle::Decimal; break;
+        case Keyword::PnUcLtr: pnEntry.style = NumberStyle::UpperLetter; break;
+        case Keyword::PnLcLtr: pnEntry.style = NumberStyle::LowerLetter; break;
+        case Keyword::PnUcRm: pnEntry.style = NumberStyle::UpperRoman; break;
+        case Keyword::PnLcRm: pnEntry.style = NumberStyle::LowerRoman; break;
+        case Keyword::PnStart: pnEntry.startAt = std::clamp(p, 0, 32767); break;
+        case Keyword::PnF:
+            // The marker's texts are written in its font.
+            if (s.destination == Destination::Pn)
+                if (const std::int32_t index = FontIndexOf(p); index >= 0) SelectFont(s, index);
+            break;
         // ---- page geometry: the document's words set the sections' defaults
         case Keyword::PaperW: SetPage(&SectionFormat::paperWidth, token, true, false); break;
         case Keyword::PaperH: SetPage(&SectionFormat::paperHeight, token, true, false); break;

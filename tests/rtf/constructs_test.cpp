@@ -296,6 +296,30 @@ INSTANTIATE_TEST_SUITE_P(
                       "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f2\\fcharset2 Symbol;}}\n"
                       "{\\pntext\\f2\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf2\\pnindent360{\\pntxtb\\'b7}}\\fi-360\\li360 item\\par}",
                       "•\titem\n"},
+        // Markers the file leaves to the reader: from the list table when
+        // \listtext is missing or holds no text, from \pn otherwise.
+        ConstructCase{"ListNumbersFromTheListTable",
+                      "{\\rtf1\\ansi{\\*\\listtable{\\list\\listtemplateid5{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}"
+                      "{\\levelnumbers\\'01;}}{\\listlevel\\levelnfc4\\levelstartat1\\levelfollow1{\\leveltext\\'04\\'00.\\'01);}}"
+                      "{\\listname ;}\\listid7}}{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}\n"
+                      "\\pard\\ls1 one\\par{\\listtext\\tab}\\pard\\ls1 two\\par\\pard\\ls1\\ilvl1 sub\\par\\pard\\ls1\\ilvl1 sub\\par"
+                      "{\\listtext 9.\\tab}\\pard\\ls1 three\\par\\pard\\ls1\\ilvl1 again\\par\\pard plain\\par}",
+                      "1.\tone\n2.\ttwo\n2.a) sub\n2.b) sub\n9.\tthree\n3.a) again\nplain\n",
+                      {"\"1.\" [marker]\nTAB [marker]\n\"one\""}},
+        ConstructCase{"ListBulletsInSymbolFonts",
+                      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}{\\f3\\fcharset128 OpenSymbol;}}"
+                      "{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}\\f1}\\listid1}"
+                      "{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\'b7;}\\f1}\\listid2}}"
+                      "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}{\\listoverride\\listid2\\ls2}}\n"
+                      "\\pard\\ls1\\f0 a\\par\\pard\\ls2 b\\par{\\listtext\\f3 \\'95\\tab}\\pard\\f0 c\\par}",
+                      "•\ta\n•\tb\n•\tc\n"},
+        ConstructCase{"LegacyNumbersAndBullets",
+                      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}\n"
+                      "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}one\\par\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}two\\par"
+                      "\\pard{\\*\\pn\\pnlvlbody\\pnucrm\\pnstart4{\\pntxtb (}{\\pntxta )}}four\\par"
+                      "\\pard{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart2{\\pntxta )}}b\\par"
+                      "\\pard{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}item\\par\\pard after\\par}",
+                      "1.\tone\n2.\ttwo\n(IV)\tfour\nb)\tb\n•\titem\nafter\n"},
         // ---- 9. fields, notes, headers
         ConstructCase{"Hyperlink",
                       "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 {\\field{\\*\\fldinst{HYPERLINK \"https://example.org/\"}}"

@@ -77,8 +77,8 @@ struct KnownDifference {
 // Where LibreOffice is known to read differently (the entries of the constructs list).
 const std::vector<KnownDifference>& KnownDifferences() {
     static const std::vector<KnownDifference> kKnown = {
-        // 8.2: LibreOffice ignores \pntext markers
-        {"pandoc_list_legacy.rtf", {}, {"1.", "•"}},
+        // 8.2: LibreOffice's text leaves out the \pntext and \pn numbers
+        {"pandoc_list_legacy.rtf", {}, {"1.", "2.", "3.", "•", "•", "•"}},
         // 7.8: LibreOffice loses the text after an \itap jump
         {"pandoc_table_nested_malformed_itap.rtf", {}, {}, true},
         // 6.5: LibreOffice exports hidden text, which joins onto the next word
@@ -86,8 +86,8 @@ const std::vector<KnownDifference>& KnownDifferences() {
         {"rtfpipe_Issue51.rtf", {"reeI&W", "xnu"}, {"I&W"}},
         // 3.9: LibreOffice shows lone surrogates as "?"
         {"tika_testRTFInvalidUnicode.rtf", {"?here", "?", "??here"}, {"\uFFFD", "\uFFFD", "\uFFFD\uFFFD", "here", "here"}},
-        // 8.2: LibreOffice makes its own markers from the list table instead of \listtext
-        {"tika_testRTFListLibreOffice.rtf", {"•", "•", "•"}, {}},
+        // 8.2: LibreOffice's text writes every bullet as "•", whatever the list's character
+        {"tika_testRTFListLibreOffice.rtf", {"•", "•", "•"}, {"–", "–", "–"}},
         {"tika_testRTFListMicrosoftWord.rtf", {"•", "•", "•", "•", "•"}, {"–", "–", "–", "-", "-"}},
         // 7.6: LibreOffice runs cells without a row definition together
         {"tika_testRTFTableCellSeparation2.rtf", {"StationFax"}, {"Station", "Fax"}},
