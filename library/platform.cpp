@@ -214,19 +214,17 @@ bool RegularFileHolds(const std::filesystem::path& path, std::span<const std::by
 
 namespace {
 
-// What a file the user creates gets: 0666 less the process's file-creation mask.
+// What a file the user creates gets: 0666 less the process's file-creation mask,
+// read afresh each time as the process may change it.
 mode_t usualMode()
 {
-    static const mode_t mask = [] {
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.starts_with("Umask:"))
-                return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
-        // Without /proc the mask can only be read by setting it; done once, early.
-        const mode_t current = ::umask(022);
-        ::umask(current);
-        return current;
-    }();
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("Umask:"))
+            return 0666 & ~static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    // Without /proc the mask can only be read by setting it and back.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
     return 0666 & ~mask;
 }
 
@@ -250,7 +248,6 @@ void PrivateFile::close()
 
 bool PrivateFile::Create(const std::filesystem::path& folder)
 {
-    usualMode();  // read before any write, while the program is still single-threaded
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const std::filesystem::path candidate = inFolder(folder, freshPrivateName());
         const int fd = openRetrying(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);

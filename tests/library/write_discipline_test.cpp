@@ -386,6 +386,32 @@ TEST_F(WorkFolderTest, FallbackMoveNeverReplacesTheUsersCopy)
     EXPECT_TRUE(privateFilesIn(temp.path()).empty());
 }
 
+// While it is written nobody else may open the file; once in place it has the
+// permissions any new file of the user's gets.
+fs::path g_watchedFolder;
+fs::perms g_modeWhileWritten = fs::perms::unknown;
+
+bool recordMode(platform::WriteStep step)
+{
+    if (step == platform::WriteStep::Written)
+        for (const fs::path& file : privateFilesIn(g_watchedFolder))
+            g_modeWhileWritten = fs::status(file).permissions();
+    return true;
+}
+
+TEST_F(WorkFolderTest, PrivateWhileWrittenThenTheUsualPermissions)
+{
+    const mode_t mask = ::umask(027);
+    g_watchedFolder = folder.WorkFolderPath();
+    platform::SetWriteSeam({recordMode, false});
+    select(6);
+    send(6);
+    ::umask(mask);
+    EXPECT_EQ(g_modeWhileWritten, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(handOff(6)).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 // ---------------------------------------------------------------- two running copies
 
 // Another copy of the program selects entry after entry, rewriting r.rtf, while this
