@@ -36,7 +36,7 @@ public:
     void findNext();
     void findPrevious();
 
-    int hitCount() const { return static_cast<int>(m_hits.size()); }
+    const std::vector<TextRange>& hits() const { return m_hits; }
     int currentHit() const { return m_current; }
     QString countText() const;
 

@@ -46,10 +46,14 @@ std::vector<DocumentSection> SectionsOf(const QTextDocument& document) {
         section.geometry = GeometryOf(*format);
         if (!sections.empty()) {
             section.begin = block.position();
-            // The break that ends a section is not part of either.
-            const QTextBlock before = block.previous();
-            const bool broken = before.isValid() && BreakKindOf(before) == BreakKind::Section;
-            sections.back().end = std::max(sections.back().begin, broken ? before.position() - 1 : block.position());
+            // The section before ends with its break, past the empty block Qt
+            // may keep after a table.
+            QTextBlock last = block.previous();
+            while (last.isValid() && last.text().isEmpty() && BreakKindOf(last) != BreakKind::Section &&
+                   last.position() > sections.back().begin)
+                last = last.previous();
+            const int end = last.isValid() ? last.position() + last.length() - 1 : block.position() - 1;
+            sections.back().end = std::max(sections.back().begin, end);
         }
         sections.push_back(section);
     }

@@ -54,6 +54,8 @@ public:
 
     // Marks the hits of a search, `current` distinct, and scrolls it into view.
     void setSearchHits(std::vector<TextRange> hits, int current);
+    const std::vector<TextRange>& searchHits() const { return m_hits; }
+    int currentSearchHit() const { return m_currentHit; }
     // The first position shown at the top of the view.
     int firstVisiblePosition() const;
     // Scrolls so that the characters are in view.

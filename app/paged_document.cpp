@@ -30,6 +30,16 @@ QTextDocument* CopyPart(QTextDocument* document, int begin, int end) {
     from.setPosition(begin);
     from.setPosition(std::min(end, document->characterCount() - 1), QTextCursor::KeepAnchor);
     QTextCursor(part).insertFragment(from.selection());
+    // A part that starts at a paragraph comes with an empty one before it; the
+    // paragraph takes its place, unless it is a table's, which needs one before it.
+    const QTextBlock first = part->begin();
+    const QTextBlock second = first.next();
+    if (first.text().isEmpty() && second.isValid() && !QTextCursor(second).currentTable()) {
+        QTextCursor merge(first);
+        merge.setBlockFormat(second.blockFormat());
+        merge.setBlockCharFormat(second.charFormat());
+        merge.deleteChar();
+    }
     for (QTextBlock block = part->begin(); block.isValid(); block = block.next())
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
             if (it.fragment().charFormat().isImageFormat()) {

@@ -1,6 +1,7 @@
 #include "about.h"
 #include "documents_folder.h"
 #include "main_window.h"
+#include "find_bar.h"
 #include "page_view.h"
 #include "recording.h"
 #include "temp_folder.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
+#include <QLineEdit>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
@@ -42,6 +45,8 @@ private slots:
     void sendToWordFromMenuAndButtonAreTheSame();
     void aboutBoxIsModalEnterClosesEscapeDoesNot();
     void resizingKeepsTheListWidth();
+    void viewLayoutIsRemembered();
+    void findBarFollowsTheSelectionUntilEscape();
 
 private:
     QTreeWidget* list() const { return m_window->findChild<QTreeWidget*>("TreeView1"); }
@@ -57,6 +62,7 @@ private:
 void MainWindowTest::init()
 {
     m_errors.clear();
+    QSettings().clear();
     velmora::SetErrorBoxHook([this](const QString&, const QString& text) { m_errors.append(text); });
     m_temp = std::make_unique<TempFolder>();
     // Scratch files left by an earlier run, and a user's hand-off copy.
@@ -225,6 +231,49 @@ void MainWindowTest::resizingKeepsTheListWidth()
     m_window->resize(1400, 800);
     QTRY_VERIFY(view()->width() > viewWidth);
     QCOMPARE(panel->width(), 225);
+}
+
+void MainWindowTest::viewLayoutIsRemembered()
+{
+    select(6);
+    QCOMPARE(view()->layoutMode(), velmora::PageView::Layout::Pages);
+    m_window->findChild<QAction*>("fitToWindowAction")->trigger();
+    QCOMPARE(view()->layoutMode(), velmora::PageView::Layout::WindowWidth);
+    QVERIFY(!view()->toPlainText().isEmpty());
+
+    TForm1 next(m_window->workFolder(), std::make_unique<RecordingOpener>());
+    QCOMPARE(next.findChild<velmora::PageView*>("RichEdit1")->layoutMode(), velmora::PageView::Layout::WindowWidth);
+    QVERIFY(next.findChild<QAction*>("fitToWindowAction")->isChecked());
+    QVERIFY(!next.findChild<QAction*>("pageLayoutAction")->isChecked());
+}
+
+void MainWindowTest::findBarFollowsTheSelectionUntilEscape()
+{
+    auto* bar = m_window->findChild<velmora::FindBar*>("findBar");
+    QVERIFY(bar->isHidden());
+    select(6);
+    QTest::keyClick(m_window.get(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(bar->isVisible());
+    auto* field = bar->findChild<QLineEdit*>("findField");
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+    field->insert(QString("договор"));  // as typed: the bar finds on every change
+    const std::size_t hits = bar->hits().size();
+    QVERIFY(hits > 1);
+    QCOMPARE(view()->searchHits().size(), hits);
+    const int first = bar->currentHit();
+    QTest::keyClick(field, Qt::Key_F3);
+    QCOMPARE(bar->currentHit(), (first + 1) % int(hits));
+
+    // Another template: the bar stays and finds in it.
+    select(0);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(view()->searchHits().size(), bar->hits().size());
+    QVERIFY(bar->hits().size() != hits);
+
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(bar->isHidden());
+    QVERIFY(view()->searchHits().empty());
+    QVERIFY(m_errors.isEmpty());
 }
 
 // The standard error box's texts, without a window.
