@@ -3,13 +3,29 @@
 #include "about.h"
 #include "document_view.h"
 #include "reading_menus.h"
+#include "page_view.h"
+#include "template_index.h"
 #include "ui_main_window.h"
 #include "velmora_application.h"
 
+#include <QCloseEvent>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
 #include <QEvent>
-#include <QHeaderView>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidgetItem>
 
@@ -24,9 +40,25 @@ static void loadPictures()
 
 namespace {
 
+constexpr int kPositionRole = Qt::UserRole;
+const char* const kGeometryKey = "window/geometry";
+const char* const kSplitterKey = "window/splitter";
+
+const velmora::TCatalogEntry& entryAt(int position)
+{
+    return velmora::DocumentCatalog()[static_cast<std::size_t>(position)];
+}
+
 QString captionText(const velmora::TCatalogEntry& entry)
 {
     return QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size()));
+}
+
+QString pathText(const std::filesystem::path& path)
+{
+    const std::u8string utf8 = path.u8string();
+    return QDir::toNativeSeparators(
+        QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()), static_cast<qsizetype>(utf8.size())));
 }
 
 // The list's pictures by index: 0 a document page, 1 the page with a blue mark; each
@@ -35,6 +67,16 @@ QString listPicture(int index, int extent)
 {
     const QString name = index == 1 ? QStringLiteral(":/icons/document_selected") : QStringLiteral(":/icons/document");
     return extent > 16 ? name + QStringLiteral("@2x.png") : name + QStringLiteral(".png");
+}
+
+QIcon entryIcon(const velmora::TCatalogEntry& entry)
+{
+    QIcon icon;
+    for (int extent : {16, 32}) {
+        icon.addFile(listPicture(entry.imageIndex, extent), QSize(extent, extent), QIcon::Normal);
+        icon.addFile(listPicture(entry.selectedIndex, extent), QSize(extent, extent), QIcon::Selected);
+    }
+    return icon;
 }
 
 }  // namespace
@@ -52,11 +94,17 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
     ui->PageControl1->setCurrentWidget(ui->TabSheet1);
     fillDocumentList();
     nameToolBarButtons();
+    setUpStatusBar();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+    // Widening the window widens the view; the panel keeps its width until dragged.
+    ui->PanelSplitter->setStretchFactor(0, 0);
+    ui->PanelSplitter->setStretchFactor(1, 1);
+    ui->PanelSplitter->setSizes({ui->Panel1->minimumWidth(), width() - ui->Panel1->minimumWidth()});
+    restoreLayout();
 
     m_view = std::make_unique<velmora::DocumentView>(ui->RichEdit1);
     velmora::PrepareWorkFolder(m_workFolder);
@@ -75,6 +123,21 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
     connect(ui->ToolButton5, &QAction::triggered, this, handle(&TForm1::ToolButton5Click));
     connect(ui->About1, &QAction::triggered, this, handle(&TForm1::About1Click));
     connect(ui->ToolButton7, &QAction::triggered, this, handle(&TForm1::ToolButton7Click));
+    connect(ui->NewFromTemplate1, &QAction::triggered, this, handle(&TForm1::NewFromTemplate1Click));
+    // A double click does what the Word button does.
+    connect(ui->TreeView1, &QTreeWidget::itemDoubleClicked, this, handle(&TForm1::ToolButton5Click));
+    connect(ui->SearchEdit, &QLineEdit::textChanged, this,
+            [this](const QString& query) { velmora::RunHandler([&] { filterList(query); }); });
+    connect(ui->TreeView1, &QWidget::customContextMenuRequested, this, &TForm1::showListMenu);
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_K), QKeySequence(Qt::Key_F6)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            ui->SearchEdit->setFocus(Qt::ShortcutFocusReason);
+            ui->SearchEdit->selectAll();
+        });
+    }
+    ui->SearchEdit->installEventFilter(this);
+    ui->TreeView1->installEventFilter(this);
 
     ui->TreeView1->setFocus(Qt::OtherFocusReason);
 }
@@ -83,23 +146,28 @@ TForm1::~TForm1() = default;
 
 void TForm1::fillDocumentList()
 {
+    const QDate checked(velmora::kTemplatesCheckedOn.year, velmora::kTemplatesCheckedOn.month,
+                        velmora::kTemplatesCheckedOn.day);
     QList<QTreeWidgetItem*> items;
     for (const velmora::TCatalogEntry& entry : velmora::DocumentCatalog()) {
-        auto* item = new QTreeWidgetItem(QStringList{captionText(entry)});
-        QIcon icon;
-        for (int extent : {16, 32}) {
-            icon.addFile(listPicture(entry.imageIndex, extent), QSize(extent, extent), QIcon::Normal);
-            icon.addFile(listPicture(entry.selectedIndex, extent), QSize(extent, extent), QIcon::Selected);
-        }
-        item->setIcon(0, icon);
-        item->setToolTip(0, captionText(entry));
+        auto* item = new QTreeWidgetItem(QStringList{captionText(entry), QString()});
+        item->setIcon(0, entryIcon(entry));
+        item->setData(0, kPositionRole, entry.position);
+        item->setToolTip(0, captionText(entry) + QLatin1Char('\n')
+                                + tr("Checked against the law as of %1").arg(checked.toString(QStringLiteral("dd.MM.yyyy"))));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         items.append(item);
     }
+    ui->TreeView1->setColumnCount(2);
     ui->TreeView1->addTopLevelItems(items);
-    // Long captions scroll sideways instead of being cut off.
+    // The caption fills the panel, shortened in the middle so that look-alike
+    // captions keep their different ends; the search's hit count sits beside it.
+    ui->TreeView1->setTextElideMode(Qt::ElideMiddle);
     ui->TreeView1->header()->setStretchLastSection(false);
-    ui->TreeView1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    ui->TreeView1->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ui->TreeView1->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    ui->TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 void TForm1::nameToolBarButtons()
@@ -120,11 +188,200 @@ void TForm1::nameToolBarButtons()
     ui->ToolBar1->setStyleSheet(QStringLiteral("QToolBar::separator { width: 8px; }"));
 }
 
+void TForm1::setUpStatusBar()
+{
+    m_statusText = new QLabel(ui->StatusBar1);
+    m_statusText->setObjectName(QStringLiteral("StatusText"));
+    m_statusText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_openFolderButton = new QPushButton(tr("Open Folder"), ui->StatusBar1);
+    m_openFolderButton->setObjectName(QStringLiteral("OpenFolderButton"));
+    m_openFolderButton->setFlat(true);
+    m_openFolderButton->hide();
+    ui->StatusBar1->addWidget(m_statusText, 1);
+    ui->StatusBar1->addPermanentWidget(m_openFolderButton);
+    connect(m_openFolderButton, &QPushButton::clicked, this, [this] {
+        velmora::RunHandler([&] {
+            if (!m_opener->OpenWithRegisteredApplication(m_statusFolder, velmora::kShowCommandRestore))
+                throw velmora::LibraryError("Cannot open file " + m_statusFolder.string()
+                                            + " with the application registered for it");
+        });
+    });
+}
+
+void TForm1::restoreLayout()
+{
+    const QSettings settings;
+    restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    ui->PanelSplitter->restoreState(settings.value(kSplitterKey).toByteArray());
+}
+
+void TForm1::saveLayout() const
+{
+    QSettings settings;
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.setValue(kSplitterKey, ui->PanelSplitter->saveState());
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    saveLayout();
+    QMainWindow::closeEvent(event);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip)
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched == ui->SearchEdit) {
+            if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                enterList();
+                return true;
+            }
+            if (key == Qt::Key_Escape && !ui->SearchEdit->text().isEmpty()) {
+                ui->SearchEdit->clear();
+                return true;
+            }
+        } else if (watched == ui->TreeView1 && handleListKey(key)) {
+            return true;
+        }
+    }
+    if (event->type() == QEvent::ToolTip && watched != ui->TreeView1 && watched != ui->SearchEdit)
         return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::handleListKey(int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (!selectedPosition())
+            return false;
+        velmora::RunHandler([&] { ToolButton5Click(); });
+        return true;
+    }
+    // With nothing selected yet, Qt's current row is row 0 without a selection,
+    // so its first Down would skip to row 1: the first key selects an end instead.
+    if (!ui->TreeView1->selectedItems().isEmpty() || visibleRowCount() == 0)
+        return false;
+    if (key == Qt::Key_Down || key == Qt::Key_Home) {
+        selectRow(0);
+        return true;
+    }
+    if (key == Qt::Key_Up || key == Qt::Key_End) {
+        selectRow(visibleRowCount() - 1);
+        return true;
+    }
+    return false;
+}
+
+void TForm1::selectRow(int row)
+{
+    QTreeWidgetItem* item = ui->TreeView1->topLevelItem(row);
+    if (!item)
+        return;
+    ui->TreeView1->setCurrentItem(item);
+    item->setSelected(true);
+    ui->TreeView1->scrollToItem(item);
+}
+
+int TForm1::visibleRowCount() const
+{
+    int rows = 0;
+    while (rows < ui->TreeView1->topLevelItemCount() && !ui->TreeView1->topLevelItem(rows)->isHidden())
+        ++rows;
+    return rows;
+}
+
+void TForm1::enterList()
+{
+    ui->TreeView1->setFocus(Qt::TabFocusReason);
+    if (ui->TreeView1->selectedItems().isEmpty() && visibleRowCount() > 0)
+        selectRow(0);
+}
+
+void TForm1::showListMenu(const QPoint& at)
+{
+    if (QTreeWidgetItem* item = ui->TreeView1->itemAt(at)) {
+        ui->TreeView1->setCurrentItem(item);
+        item->setSelected(true);
+    }
+    if (!selectedPosition())
+        return;
+    QMenu menu(this);
+    menu.addAction(ui->NewFromTemplate1);
+    menu.addAction(ui->SendtoWord1);
+    menu.exec(ui->TreeView1->viewport()->mapToGlobal(at));
+}
+
+void TForm1::filterList(const QString& query)
+{
+    std::vector<velmora::search::SearchHit> found;
+    velmora::search::SearchQuery prepared;
+    if (!query.trimmed().isEmpty()) {
+        if (!m_index)
+            m_index = velmora::search::IndexShippedTemplates();
+        prepared = m_index->Prepare(query.toStdU16String());
+    }
+    if (prepared.IsEmpty()) {
+        for (const velmora::TCatalogEntry& entry : velmora::DocumentCatalog())
+            found.push_back({entry.position, 0, 0});
+    } else {
+        found = m_index->Find(prepared);
+    }
+
+    // The rows are relabelled in place: row r shows the r-th entry found, and
+    // each row carries its entry's catalogue position, which is all that the
+    // display cycle and Send to Word are given.
+    const std::optional<int> selected = selectedPosition();
+    QTreeWidget* list = ui->TreeView1;
+    {
+        const QSignalBlocker blocker(list);
+        list->clearSelection();
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = list->topLevelItem(row);
+            const bool used = row < static_cast<int>(found.size());
+            item->setHidden(!used);
+            if (!used)
+                continue;
+            const velmora::search::SearchHit& hit = found[static_cast<std::size_t>(row)];
+            const velmora::TCatalogEntry& entry = entryAt(hit.position);
+            item->setText(0, captionText(entry));
+            item->setText(1, hit.hits > 0 ? QString::number(hit.hits) : QString());
+            item->setIcon(0, entryIcon(entry));
+            item->setData(0, kPositionRole, entry.position);
+            QString tip = item->toolTip(0);
+            tip = captionText(entry) + tip.mid(tip.indexOf(QLatin1Char('\n')));
+            item->setToolTip(0, tip);
+            if (selected && *selected == hit.position) {
+                list->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+                item->setSelected(true);
+            }
+        }
+        if (list->selectedItems().isEmpty() && list->topLevelItemCount() > 0)
+            list->setCurrentItem(nullptr);
+    }
+    list->scrollToTop();
+    highlightHits();
+}
+
+void TForm1::highlightHits()
+{
+    // An open find bar marks its own hits.
+    if (ui->findBar->isVisible())
+        return;
+    std::vector<velmora::TextRange> hits;
+    const QString query = ui->SearchEdit->text();
+    if (m_index && selectedPosition() && !query.trimmed().isEmpty()) {
+        const velmora::search::SearchQuery prepared = m_index->Prepare(query.toStdU16String());
+        const velmora::PagedDocument& paged = ui->RichEdit1->pagedDocument();
+        for (int section = 0; section < paged.sectionCount(); ++section) {
+            const int base = paged.sectionBase(section);
+            for (QTextBlock block = paged.sectionDocument(section)->begin(); block.isValid(); block = block.next())
+                for (const velmora::search::TextRange& range : m_index->HitsIn(block.text().toStdU16String(), prepared))
+                    hits.push_back({base + block.position() + static_cast<int>(range.begin),
+                                    static_cast<int>(range.length)});
+        }
+    }
+    ui->RichEdit1->setSearchHits(hits, hits.empty() ? -1 : 0);
 }
 
 std::optional<int> TForm1::selectedPosition() const
@@ -132,14 +389,16 @@ std::optional<int> TForm1::selectedPosition() const
     const QList<QTreeWidgetItem*> selected = ui->TreeView1->selectedItems();
     if (selected.isEmpty())
         return std::nullopt;
-    return ui->TreeView1->indexOfTopLevelItem(selected.first());
+    return selected.first()->data(0, kPositionRole).toInt();
 }
 
 void TForm1::TreeView1Change()
 {
     // A change that leaves nothing selected carries no position.
-    if (const auto position = selectedPosition())
+    if (const auto position = selectedPosition()) {
         velmora::ShowDocumentAt(*position, *m_view, m_workFolder);
+        highlightHits();
+    }
 }
 
 void TForm1::Find1Click()
@@ -153,12 +412,50 @@ void TForm1::SendtoWord1Click()
     const auto position = selectedPosition();
     if (!position || *position < 0 || *position >= velmora::kDocumentCount)
         return;
-    velmora::SendCurrentToWord(m_workFolder, velmora::DocumentCatalog()[*position].caption, *m_opener);
+    const std::string_view caption = entryAt(*position).caption;
+    const std::filesystem::path target = m_workFolder.HandOffPath(caption);
+    std::error_code error;
+    const bool ownCopy = std::filesystem::exists(target, error);
+    QDateTime saved;
+    if (ownCopy)
+        saved = QFileInfo(pathText(target)).lastModified();
+
+    velmora::SendCurrentToWord(m_workFolder, caption, *m_opener);
+
+    if (ownCopy)
+        reportOpened(target, tr("Opened your copy from %1; a fresh form: File → New Document from Template")
+                                 .arg(saved.date().toString(QStringLiteral("dd.MM.yyyy"))));
+    else
+        reportOpened(target, tr("Opened %1 in %2")
+                                 .arg(pathText(target.filename()), pathText(target.parent_path())));
 }
 
 void TForm1::ToolButton5Click()
 {
     SendtoWord1Click();
+}
+
+void TForm1::NewFromTemplate1Click()
+{
+    const auto position = selectedPosition();
+    if (!position)
+        return;
+    const auto name = velmora::ResourceNameOf(*position);
+    const auto document = name ? velmora::FindStoredDocument(*name) : std::nullopt;
+    if (!document)
+        throw velmora::LibraryError("Resource " + name.value_or(std::string()) + " not found");
+    const auto written = velmora::SaveAndOpenNewDocument(this, *document, entryAt(*position).caption,
+                                                         m_workFolder.WorkFolderPath(), *m_opener, m_savePathPrompt);
+    if (written)
+        reportOpened(*written, tr("Opened %1 in %2")
+                                   .arg(pathText(written->filename()), pathText(written->parent_path())));
+}
+
+void TForm1::reportOpened(const std::filesystem::path& file, const QString& message)
+{
+    m_statusFolder = file.parent_path();
+    m_statusText->setText(message);
+    m_openFolderButton->show();
 }
 
 void TForm1::showAboutBox()

@@ -2,11 +2,17 @@
 #pragma once
 
 #include "document_library.h"
+#include "new_document.h"
 
 #include <QMainWindow>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
+
+class QLabel;
+class QPushButton;
+class QTreeWidgetItem;
 
 namespace Ui {
 class TForm1;
@@ -14,7 +20,10 @@ class TForm1;
 
 namespace velmora {
 class DocumentView;
+namespace search {
+class TemplateIndex;
 }
+}  // namespace velmora
 
 class TForm1 : public QMainWindow {
 public:
@@ -25,6 +34,9 @@ public:
 
     const velmora::WorkFolder& workFolder() const { return m_workFolder; }
 
+    // Replaces the save dialog of "New Document from Template" (for tests).
+    void setSavePathPrompt(velmora::SavePathPrompt prompt) { m_savePathPrompt = std::move(prompt); }
+
     // Handlers, named after the control and the event.
     void TreeView1Change();
     void Find1Click();
@@ -32,20 +44,41 @@ public:
     void ToolButton5Click();
     void About1Click();
     void ToolButton7Click();
+    void NewFromTemplate1Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void fillDocumentList();
     void nameToolBarButtons();
+    void setUpStatusBar();
+    void restoreLayout();
+    void saveLayout() const;
     std::optional<int> selectedPosition() const;
     void showAboutBox();
+
+    // The search.
+    void filterList(const QString& query);
+    void highlightHits();
+    void enterList();
+    void selectRow(int row);
+    int visibleRowCount() const;
+    bool handleListKey(int key);
+    void showListMenu(const QPoint& at);
+
+    void reportOpened(const std::filesystem::path& file, const QString& message);
 
     std::unique_ptr<Ui::TForm1> ui;
     velmora::WorkFolder m_workFolder;
     std::unique_ptr<velmora::IFileOpener> m_opener;
     std::unique_ptr<velmora::DocumentView> m_view;
+    std::unique_ptr<velmora::search::TemplateIndex> m_index;  // built at the first search
+    velmora::SavePathPrompt m_savePathPrompt = velmora::AskSavePathWithDialog;
+    QLabel* m_statusText = nullptr;
+    QPushButton* m_openFolderButton = nullptr;
+    std::filesystem::path m_statusFolder;
 };
 
 // The one main window, for the life of the program.

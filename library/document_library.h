@@ -37,6 +37,15 @@ struct TCatalogEntry {
 // The 41 entries in list order; the position selects the document, so never sort it.
 const std::array<TCatalogEntry, kDocumentCount>& DocumentCatalog();
 
+struct CalendarDate {
+    int year;
+    int month;
+    int day;
+};
+
+// The day all templates were last checked against the law.
+constexpr CalendarDate kTemplatesCheckedOn{2026, 1, 9};
+
 // ---------------------------------------------------------------- store
 
 // "t_" followed by position + 1 for 0 <= position <= 40, otherwise none.

@@ -9,6 +9,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDate>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -47,10 +53,22 @@ private slots:
     void resizingKeepsTheListWidth();
     void viewLayoutIsRemembered();
     void findBarFollowsTheSelectionUntilEscape();
+    void searchFiltersWithoutBreakingPositions_data();
+    void searchFiltersWithoutBreakingPositions();
+    void searchFieldKeys();
+    void firstArrowKeyFromAFreshStartSelectsAnEnd_data();
+    void firstArrowKeyFromAFreshStartSelectsAnEnd();
+    void doubleClickAndEnterSendToWord();
+    void statusBarSaysWhereTheFileIs();
+    void newDocumentIsAFreshNamedCopy();
+    void tooltipsAndSplitterAreRemembered();
 
 private:
     QTreeWidget* list() const { return m_window->findChild<QTreeWidget*>("TreeView1"); }
     velmora::PageView* view() const { return m_window->findChild<velmora::PageView*>("RichEdit1"); }
+    QLineEdit* searchField() const { return m_window->findChild<QLineEdit*>("SearchEdit"); }
+    QString statusText() const { return m_window->findChild<QLabel*>("StatusText")->text(); }
+    QStringList visibleCaptions() const;
     void select(int position);
 
     std::unique_ptr<TempFolder> m_temp;
@@ -86,6 +104,24 @@ void MainWindowTest::cleanup()
     AboutBox = nullptr;
     m_temp.reset();
     velmora::SetErrorBoxHook({});
+}
+
+// Types text key by key, as a user does; QTest::keyClicks knows only ASCII.
+static void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+QStringList MainWindowTest::visibleCaptions() const
+{
+    QStringList captions;
+    for (int row = 0; row < list()->topLevelItemCount(); ++row)
+        if (!list()->topLevelItem(row)->isHidden())
+            captions.append(list()->topLevelItem(row)->text(0));
+    return captions;
 }
 
 void MainWindowTest::select(int position)
@@ -274,6 +310,180 @@ void MainWindowTest::findBarFollowsTheSelectionUntilEscape()
     QVERIFY(bar->isHidden());
     QVERIFY(view()->searchHits().empty());
     QVERIFY(m_errors.isEmpty());
+}
+
+void MainWindowTest::searchFiltersWithoutBreakingPositions_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("position");
+    QTest::newRow("word beginning, synonym of the caption") << "иностран" << "Трудовой_договор_с_мигрантом" << 40;
+    QTest::newRow("stem") << "увольнение" << "Приказ_об_увольнении" << 23;
+    QTest::newRow("ё as е, two words") << "расчёт компенсации" << "Акт_о_расчете_компенсации_за_исп_лич_имущ" << 32;
+    QTest::newRow("caption before text") << "директор" << "Трудовой_договор_с_директором_компании" << 7;
+}
+
+void MainWindowTest::searchFiltersWithoutBreakingPositions()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, first);
+    QFETCH(int, position);
+    searchField()->setFocus();
+    typeText(searchField(), query);
+    const QStringList shown = visibleCaptions();
+    QVERIFY(!shown.isEmpty() && shown.size() < 41);
+    QCOMPARE(shown.first(), first);
+    QVERIFY(!list()->topLevelItem(0)->text(1).isEmpty());  // the hit count
+
+    // Down enters the list on the first result: its own document, not row 0's.
+    QTest::keyClick(searchField(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), list());
+    const auto& folder = m_window->workFolder();
+    QVERIFY(readFile(folder.CurrentScratchPath()) == storedText("t_" + std::to_string(position + 1)));
+    QVERIFY(!view()->searchHits().empty());
+
+    m_window->findChild<QAction*>("SendtoWord1")->trigger();
+    QCOMPARE(m_opener->requests.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(m_opener->requests[0].file.filename().string()), first + ".rtf");
+    QVERIFY(m_errors.isEmpty());
+}
+
+void MainWindowTest::searchFieldKeys()
+{
+    QTest::keyClick(m_window.get(), Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), searchField());
+    typeText(searchField(), "фотосинтез");
+    QVERIFY(visibleCaptions().isEmpty());
+    QTest::keyClick(searchField(), Qt::Key_Down);  // nothing to enter
+    QVERIFY(list()->selectedItems().isEmpty());
+
+    searchField()->setFocus();
+    QTest::keyClick(searchField(), Qt::Key_Escape);
+    QVERIFY(searchField()->text().isEmpty());
+    const QStringList all = visibleCaptions();
+    QCOMPARE(all.size(), 41);
+    for (int position = 0; position < 41; ++position)
+        QCOMPARE(all[position], QString::fromUtf8(velmora::DocumentCatalog()[position].caption.data()));
+    QVERIFY(list()->topLevelItem(0)->text(1).isEmpty());
+
+    QTest::keyClick(list(), Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), searchField());
+}
+
+void MainWindowTest::firstArrowKeyFromAFreshStartSelectsAnEnd_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("position");
+    QTest::newRow("Down") << int(Qt::Key_Down) << 0;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 40;
+    QTest::newRow("End") << int(Qt::Key_End) << 40;
+}
+
+void MainWindowTest::firstArrowKeyFromAFreshStartSelectsAnEnd()
+{
+    QFETCH(int, key);
+    QFETCH(int, position);
+    QCOMPARE(QApplication::focusWidget(), list());
+    QTest::keyClick(list(), static_cast<Qt::Key>(key));
+    const auto scratch = m_window->workFolder().CurrentScratchPath();
+    QVERIFY(readFile(scratch) == storedText("t_" + std::to_string(position + 1)));
+    // And on from there, one entry a key.
+    QTest::keyClick(list(), position == 0 ? Qt::Key_Down : Qt::Key_Up);
+    QVERIFY(readFile(scratch) == storedText("t_" + std::to_string(position == 0 ? 2 : 40)));
+}
+
+void MainWindowTest::doubleClickAndEnterSendToWord()
+{
+    QTest::keyClick(list(), Qt::Key_Return);
+    QVERIFY2(m_opener->requests.empty(), "nothing selected, nothing sent");
+    QTreeWidgetItem* item = list()->topLevelItem(6);
+    list()->scrollToItem(item);
+    const QPoint at = list()->visualItemRect(item).center();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
+    QTest::keyClick(list(), Qt::Key_Return);
+    QCOMPARE(m_opener->requests.size(), size_t(2));
+    QCOMPARE(m_opener->requests[0].file, m_window->workFolder().HandOffPath("Трудовой_договор"));
+    QCOMPARE(m_opener->requests[1].file, m_opener->requests[0].file);
+}
+
+void MainWindowTest::statusBarSaysWhereTheFileIs()
+{
+    const auto& folder = m_window->workFolder();
+    auto* openFolder = m_window->findChild<QPushButton*>("OpenFolderButton");
+    QVERIFY(openFolder->isHidden());
+    select(6);
+    m_window->findChild<QAction*>("SendtoWord1")->trigger();
+    QVERIFY2(statusText().contains("Трудовой_договор.rtf") && statusText().contains(QString::fromStdString(folder.WorkFolderPath().string())),
+             qPrintable(statusText()));
+    QVERIFY(openFolder->isVisible());
+    QTest::mouseClick(openFolder, Qt::LeftButton);
+    QCOMPARE(m_opener->requests.back().file, folder.WorkFolderPath());
+
+    // The second Send opens the user's copy as it is, and says so.
+    m_window->findChild<QAction*>("SendtoWord1")->trigger();
+    QVERIFY2(statusText().contains(QDate::currentDate().toString("dd.MM.yyyy")) && statusText().contains("your copy"),
+             qPrintable(statusText()));
+}
+
+void MainWindowTest::newDocumentIsAFreshNamedCopy()
+{
+    const auto& folder = m_window->workFolder();
+    QString proposed;
+    QString answer;
+    m_window->setSavePathPrompt([&](QWidget*, const QString& path) {
+        proposed = path;
+        return answer;
+    });
+    auto* action = m_window->findChild<QAction*>("NewFromTemplate1");
+    QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    action->trigger();
+    QVERIFY2(proposed.isEmpty(), "nothing selected, nothing proposed");
+
+    select(6);
+    action->trigger();  // cancelled
+    const QString expectedName = "Трудовой договор " + QDate::currentDate().toString("dd.MM.yyyy") + ".rtf";
+    QCOMPARE(proposed, QString::fromStdString((folder.WorkFolderPath() / expectedName.toStdString()).string()));
+    QVERIFY(m_opener->requests.empty());
+
+    // A file the user confirmed replacing is replaced whole, through a temporary file.
+    TempFolder elsewhere;
+    const auto target = elsewhere.path() / "договор Иванова.rtf";
+    writeFile(target, std::string(200000, 'x'));
+    answer = QString::fromStdString(target.string());
+    action->trigger();
+    QVERIFY(readFile(target) == storedText("t_7"));
+    QCOMPARE(std::distance(std::filesystem::directory_iterator(elsewhere.path()), {}), 1);
+    QCOMPARE(m_opener->requests.size(), size_t(1));
+    QCOMPARE(m_opener->requests[0].file, target);
+    QVERIFY(statusText().contains("договор Иванова.rtf"));
+    // The next proposal is in the folder last used, and the template is untouched.
+    action->trigger();
+    QVERIFY2(proposed.startsWith(QString::fromStdString(elsewhere.path().string())), qPrintable(proposed));
+    QVERIFY(!std::filesystem::exists(folder.HandOffPath("Трудовой_договор")));
+
+    // A folder that cannot be written: an error, nothing opened.
+    answer = QString::fromStdString((elsewhere.path() / "missing" / "x.rtf").string());
+    action->trigger();
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors[0].startsWith("Cannot create file "), qPrintable(m_errors[0]));
+    QCOMPARE(m_opener->requests.size(), size_t(2));
+}
+
+void MainWindowTest::tooltipsAndSplitterAreRemembered()
+{
+    const QString tip = list()->topLevelItem(13)->toolTip(0);
+    QVERIFY2(tip.startsWith("Отказ_о_возобновлении,трудового,договора\n") && tip.contains("09.01.2026"), qPrintable(tip));
+
+    auto* splitter = m_window->findChild<QSplitter*>("PanelSplitter");
+    splitter->setSizes({400, 500});
+    m_window->close();
+    TForm1 again(m_window->workFolder(), std::make_unique<RecordingOpener>());
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(again.findChild<QFrame*>("Panel1")->width(), m_window->findChild<QFrame*>("Panel1")->width());
+    QVERIFY(again.findChild<QFrame*>("Panel1")->width() > 300);
 }
 
 // The standard error box's texts, without a window.
