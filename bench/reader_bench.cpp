@@ -92,6 +92,13 @@ std::vector<Input> Inputs() {
         const fs::path path = fs::path(VELMORA_RTF_CORPUS) / file;
         if (fs::exists(path)) inputs.push_back({fs::path(file).stem().string(), ReadFile(path), {}});
     }
+    // Hostile input: 8 MB of table marks, one tiny row after another in one
+    // table. What a table costs per row and cell must keep its memory a small
+    // multiple of the input.
+    std::string storm = "{\\rtf1 ";
+    const std::string_view marks = "\\par\\cell\\row\\trowd\\intbl";
+    while (storm.size() < (std::size_t{8} << 20)) storm += marks;
+    inputs.push_back({"table_storm", storm + "}", {}});
     return inputs;
 }
 
@@ -164,6 +171,16 @@ void ReadPlainText(benchmark::State& state, const Input& input) {
         benchmark::DoNotOptimize(text.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.bytes.size()));
+    // The reader's own peak, with a sink that keeps only the text.
+    g_inUse.store(0);
+    g_peak.store(0);
+    g_metering = true;
+    {
+        std::string text = rtf::DocumentText(input.bytes);
+        benchmark::DoNotOptimize(text.data());
+    }
+    g_metering = false;
+    state.counters["peak_heap_per_input_byte"] = static_cast<double>(g_peak.load()) / input.bytes.size();
 }
 
 // A Word-like document made `state.range(0)` times longer: reading must stay linear.

@@ -136,6 +136,7 @@ struct CellInfo {
     std::int16_t paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     Color background;
     BorderLine top, left, bottom, right;
+    bool operator==(const CellInfo&) const = default;
 };
 
 struct RowInfo {

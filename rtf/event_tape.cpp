@@ -89,6 +89,15 @@ void EventTape::OnTableBegin(const TableInfo& table) {
 
 void EventTape::OnRowBegin(const RowInfo& row) {
     m_events.push_back({Op::RowBegin, Size32(m_rows.size())});
+    // Rows mostly have the cells of the row before: those are kept once.
+    if (!m_rows.empty()) {
+        const RowRecord& last = m_rows.back();
+        if (last.cellCount == row.cells.size() &&
+            std::equal(row.cells.begin(), row.cells.end(), m_cells.begin() + last.firstCell)) {
+            m_rows.push_back({last.firstCell, last.cellCount, row.height, row.header});
+            return;
+        }
+    }
     m_rows.push_back({Size32(m_cells.size()), Size32(row.cells.size()), row.height, row.header});
     m_cells.insert(m_cells.end(), row.cells.begin(), row.cells.end());
 }

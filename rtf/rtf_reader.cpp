@@ -4,7 +4,9 @@
 #include "event_tape.h"
 #include "keywords.h"
 #include "lexer.h"
+#include "reader_limits.h"
 #include "list_numbering.h"
+#include "table_assembler.h"
 
 #include <algorithm>
 #include <array>
@@ -17,15 +19,6 @@ namespace velmora::rtf {
 
 namespace {
 
-constexpr std::size_t kMaxGroupDepth = 10000;  // deeper groups share their parent's state
-constexpr std::size_t kMaxTableDepth = 32;
-constexpr std::int32_t kMaxLength = 31680;      // twips: 22 inches
-constexpr std::int32_t kDefaultCellWidth = 1440;
-constexpr std::int32_t kMaxPadding = 1440;  // twips: an inch of space inside a cell is plenty
-constexpr std::int32_t kEdgeTolerance = 20;  // twips: 1 1/3 pixels
-
-std::int32_t ClampLength(std::int32_t value) { return std::clamp(value, -kMaxLength, kMaxLength); }
-std::int32_t ClampPositive(std::int32_t value) { return std::clamp(value, 0, kMaxLength); }
 
 enum class Destination : std::uint8_t {
     Body,
@@ -97,49 +90,6 @@ struct FontInfo {
     CodePage codePage;
 };
 
-// Padding sides, in the order of CellDef::padding and RowDef::padding.
-enum PaddingSide : std::uint8_t { kPadLeft, kPadRight, kPadTop, kPadBottom };
-
-struct CellDef {
-    std::int32_t right = 0;
-    std::array<std::int16_t, 4> padding{-1, -1, -1, -1};  // twips; -1: the row's
-    bool mergeFirst = false, merge = false, verticalFirst = false, verticalMerge = false;
-    VerticalAlignment verticalAlignment = VerticalAlignment::Top;
-    Color background;
-    BorderLine top, left, bottom, right_;
-};
-
-struct RowDef {
-    std::vector<CellDef> cells;
-    CellDef pending;
-    std::int32_t left = 0;
-    std::int32_t gap = 0;
-    std::array<std::int16_t, 4> padding{-1, -1, -1, -1};  // twips; -1: \trgaph left and right, none above and below
-    std::int32_t height = 0;
-    bool header = false;
-    Alignment alignment = Alignment::Left;
-    BorderLine top, left_, bottom, right;
-};
-
-struct CellRange {
-    std::uint32_t begin;
-    std::uint32_t end;
-};
-
-struct BuiltRow {
-    RowDef def;
-    std::vector<CellRange> cells;
-};
-
-// A table being read: its rows so far, with their content on a tape.
-struct TableBuilder {
-    EventTape tape;
-    std::vector<CellRange> rowCells;  // closed cells of the current row
-    std::uint32_t cellStart = 0;      // where the current cell's content begins on the tape
-    std::vector<BuiltRow> rows;
-
-    bool RowPending() const { return !rowCells.empty() || tape.EventCount() > cellStart; }
-};
 
 struct Style {
     CharFormat chr;
@@ -294,11 +244,9 @@ struct RtfReader::Impl {
     EventTape markerTape;           // list markers read before the paragraph's properties
 
     // tables
-    std::vector<TableBuilder> tables;
+    std::vector<TableAssembler> tables;
     std::vector<RowDef> rowDefs = std::vector<RowDef>(kMaxTableDepth + 1);
     BorderTarget borderTarget = BorderTarget::None;
-    std::vector<std::int32_t> edgeScratch;
-    std::vector<CellInfo> cellScratch;
 
     // list numbering: the list table's entry being read, the paragraph's \pn
     ListNumbering numbering;
@@ -639,7 +587,7 @@ struct RtfReader::Impl {
 
     DocumentSink& Level(std::size_t level) {
         if (level == 0 || tables.empty()) return Body();
-        return tables[std::min(level, tables.size()) - 1].tape;
+        return tables[std::min(level, tables.size()) - 1].Tape();
     }
 
     // The sink itself, told first of the section its content belongs to.
@@ -1071,10 +1019,7 @@ struct RtfReader::Impl {
         if (tables.empty()) return;  // a cell mark outside any table only ends the paragraph
         if (!nested)
             while (tables.size() > 1) CloseTopTable();
-        TableBuilder& table = tables.back();
-        const auto end = static_cast<std::uint32_t>(table.tape.EventCount());
-        table.rowCells.push_back({table.cellStart, end});
-        table.cellStart = end;
+        tables.back().EndCell();
     }
 
     void EndRow(bool nested) {
@@ -1091,161 +1036,13 @@ struct RtfReader::Impl {
         return d == Destination::Body || d == Destination::ListText;
     }
 
-    // Closes the current row of the innermost table; content after its last
-    // cell mark becomes one more cell, so that no text is lost.
-    void FinishRow() {
-        TableBuilder& table = tables.back();
-        const auto end = static_cast<std::uint32_t>(table.tape.EventCount());
-        if (end > table.cellStart) {
-            table.rowCells.push_back({table.cellStart, end});
-            table.cellStart = end;
-        }
-        if (table.rowCells.empty()) return;
-        BuiltRow row;
-        row.def = rowDefs[std::min(tables.size(), kMaxTableDepth)];
-        row.cells = std::move(table.rowCells);
-        table.rowCells.clear();
-        table.rowCells.reserve(row.cells.size());  // the next row most likely has as many cells
-        table.rows.push_back(std::move(row));
-    }
+    void FinishRow() { tables.back().EndRow(rowDefs[std::min(tables.size(), kMaxTableDepth)]); }
 
     void CloseTopTable() {
         if (tables.back().RowPending()) FinishRow();
         const std::size_t level = tables.size();
-        EmitTable(tables.back(), Level(level - 1), static_cast<std::int32_t>(level));
+        tables.back().Emit(Level(level - 1), static_cast<std::int32_t>(level));
         tables.pop_back();
-    }
-
-    void EmitTable(const TableBuilder& table, DocumentSink& out, std::int32_t level) {
-        if (table.rows.empty()) return;
-        // Each row's cell edges, made strictly increasing; cells beyond the last
-        // \cellx get a default width.
-        std::vector<std::vector<std::int32_t>> rowEdges(table.rows.size());
-        edgeScratch.clear();
-        for (std::size_t r = 0; r < table.rows.size(); ++r) {
-            const BuiltRow& row = table.rows[r];
-            const std::size_t count = std::max(row.cells.size(), row.def.cells.size());
-            auto& edges = rowEdges[r];
-            edges.reserve(count + 1);
-            std::int32_t left = ClampLength(row.def.left);
-            edges.push_back(left);
-            for (std::size_t c = 0; c < count; ++c) {
-                std::int32_t right = c < row.def.cells.size() ? row.def.cells[c].right : left + kDefaultCellWidth;
-                if (right <= left) right = left + (c < row.def.cells.size() ? 1 : kDefaultCellWidth);
-                edges.push_back(right);
-                left = right;
-            }
-            // Rows of a table mostly repeat the row before: their edges add nothing.
-            if (r == 0 || edges != rowEdges[r - 1]) edgeScratch.insert(edgeScratch.end(), edges.begin(), edges.end());
-        }
-        std::sort(edgeScratch.begin(), edgeScratch.end());
-        edgeScratch.erase(std::unique(edgeScratch.begin(), edgeScratch.end()), edgeScratch.end());
-        // Word often puts the "same" edge a few twips apart in different rows;
-        // edges closer than a pixel or so are one column boundary, except the
-        // two edges of a cell that narrow itself.
-        std::vector<std::pair<std::int32_t, std::int32_t>> narrowCells;
-        for (const auto& edges : rowEdges)
-            for (std::size_t c = 0; c + 1 < edges.size(); ++c)
-                if (edges[c + 1] - edges[c] <= kEdgeTolerance) narrowCells.emplace_back(edges[c], edges[c + 1]);
-        std::vector<std::int32_t> columnEdges;
-        std::vector<std::int32_t> clusterOf(edgeScratch.size());
-        std::size_t clusterStart = 0;
-        for (std::size_t i = 0; i < edgeScratch.size(); ++i) {
-            bool join = !columnEdges.empty() && edgeScratch[i] - columnEdges.back() <= kEdgeTolerance;
-            for (std::size_t k = 0; join && k < narrowCells.size(); ++k)
-                if (narrowCells[k].second == edgeScratch[i] && narrowCells[k].first >= edgeScratch[clusterStart]) join = false;
-            if (!join) {
-                columnEdges.push_back(edgeScratch[i]);
-                clusterStart = i;
-            }
-            clusterOf[i] = static_cast<std::int32_t>(columnEdges.size() - 1);
-        }
-        const auto rawIndex = [&](std::int32_t edge) {
-            return static_cast<std::size_t>(std::lower_bound(edgeScratch.begin(), edgeScratch.end(), edge) -
-                                            edgeScratch.begin());
-        };
-        const auto columnOf = [&](std::int32_t edge) { return clusterOf[rawIndex(edge)]; };
-        const auto columns = static_cast<std::int32_t>(columnEdges.size() - 1);
-
-        // Cell geometry and merges for the whole table.
-        std::vector<std::vector<CellInfo>> cells(table.rows.size());
-        struct Master {
-            std::int32_t row = -1;
-            std::int32_t cell = -1;
-        };
-        std::vector<Master> verticalMasters(static_cast<std::size_t>(columns) + 1);
-        std::vector<Master> nextMasters(verticalMasters.size());
-        for (std::size_t r = 0; r < table.rows.size(); ++r) {
-            const BuiltRow& row = table.rows[r];
-            const auto& edges = rowEdges[r];
-            auto& rowCells = cells[r];
-            rowCells.resize(edges.size() - 1);
-            std::int32_t horizontalMaster = -1;
-            std::fill(nextMasters.begin(), nextMasters.end(), Master{});
-            for (std::size_t c = 0; c < rowCells.size(); ++c) {
-                const CellDef def = c < row.def.cells.size() ? row.def.cells[c] : CellDef{};
-                CellInfo& cell = rowCells[c];
-                cell.column = columnOf(edges[c]);
-                cell.columnSpan = std::max(1, columnOf(edges[c + 1]) - cell.column);
-                cell.rightEdge = edges[c + 1];
-                cell.verticalAlignment = def.verticalAlignment;
-                cell.background = def.background;
-                cell.top = def.top.style != BorderStyle::None ? def.top : row.def.top;
-                cell.left = def.left.style != BorderStyle::None ? def.left : row.def.left_;
-                cell.bottom = def.bottom.style != BorderStyle::None ? def.bottom : row.def.bottom;
-                cell.right = def.right_.style != BorderStyle::None ? def.right_ : row.def.right;
-                const auto pad = [&](PaddingSide side, std::int32_t otherwise) {
-                    if (def.padding[side] >= 0) return def.padding[side];
-                    if (row.def.padding[side] >= 0) return row.def.padding[side];
-                    return static_cast<std::int16_t>(otherwise);
-                };
-                const std::int32_t gap = std::min(ClampPositive(row.def.gap), kMaxPadding);
-                cell.paddingLeft = pad(kPadLeft, gap);
-                cell.paddingRight = pad(kPadRight, gap);
-                cell.paddingTop = pad(kPadTop, 0);
-                cell.paddingBottom = pad(kPadBottom, 0);
-                if (def.merge && horizontalMaster >= 0) {
-                    CellInfo& master = rowCells[static_cast<std::size_t>(horizontalMaster)];
-                    master.columnSpan = columnOf(edges[c + 1]) - master.column;
-                    master.rightEdge = edges[c + 1];
-                    cell.covered = true;
-                    continue;
-                }
-                horizontalMaster = def.mergeFirst ? static_cast<std::int32_t>(c) : -1;
-                const auto column = static_cast<std::size_t>(cell.column);
-                if (def.verticalMerge && verticalMasters[column].row >= 0) {
-                    const Master m = verticalMasters[column];
-                    CellInfo& master = cells[static_cast<std::size_t>(m.row)][static_cast<std::size_t>(m.cell)];
-                    master.rowSpan = static_cast<std::int32_t>(r) - m.row + 1;
-                    cell.covered = true;
-                    nextMasters[column] = m;
-                } else if (def.verticalFirst) {
-                    nextMasters[column] = {static_cast<std::int32_t>(r), static_cast<std::int32_t>(c)};
-                }
-            }
-            verticalMasters.swap(nextMasters);
-        }
-        TableInfo info;
-        info.columnEdges = columnEdges;
-        info.rowCount = static_cast<std::int32_t>(table.rows.size());
-        info.nestingLevel = level;
-        info.alignment = table.rows.front().def.alignment;
-        out.OnTableBegin(info);
-        for (std::size_t r = 0; r < table.rows.size(); ++r) {
-            const BuiltRow& row = table.rows[r];
-            RowInfo rowInfo;
-            rowInfo.cells = cells[r];
-            rowInfo.height = ClampLength(row.def.height);
-            rowInfo.header = row.def.header;
-            out.OnRowBegin(rowInfo);
-            for (std::size_t c = 0; c < cells[r].size(); ++c) {
-                out.OnCellBegin(static_cast<int>(c));
-                if (c < row.cells.size()) table.tape.Replay(out, row.cells[c].begin, row.cells[c].end);
-                out.OnCellEnd();
-            }
-            out.OnRowEnd();
-        }
-        out.OnTableEnd();
     }
 
     BorderLine* BorderFor(BorderTarget target) {
@@ -1722,7 +1519,7 @@ struct RtfReader::Impl {
         case Keyword::TrBrdrR: borderTarget = BorderTarget::RowRight; break;
         case Keyword::CellX: {
             RowDef& def = CurrentRowDef();
-            if (def.cells.size() < 1000) {
+            if (def.cells.size() < kMaxRowCells) {
                 def.pending.right = ClampLength(p);
                 def.cells.push_back(def.pending);
             }
