@@ -7,6 +7,7 @@
 
 #include <QTextDocument>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -24,10 +25,10 @@ void DocumentView::LoadRichTextFile(const std::filesystem::path& path) {
         if (!std::filesystem::is_directory(path, error)) file.open(path, std::ios::binary);
         if (!file.is_open()) {
             const std::u8string name = path.u8string();
-            throw LibraryError("Cannot open file " + std::string(name.begin(), name.end()));
+            throw LibraryError(ErrorKind::CannotOpenFile, std::string(name.begin(), name.end()), errno);
         }
         bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        if (file.bad()) throw LibraryError("Failed to Load Stream");
+        if (file.bad()) throw LibraryError(ErrorKind::FailedToLoadStream);
     }
     QTextDocument* document = nullptr;
     try {
@@ -40,10 +41,10 @@ void DocumentView::LoadRichTextFile(const std::filesystem::path& path) {
             document->setPlainText(QString::fromStdString(rtf::Windows1251ToUtf8(bytes)));
         } catch (...) {
             delete document;
-            throw LibraryError("Failed to Load Stream");
+            throw LibraryError(ErrorKind::FailedToLoadStream);
         }
     } catch (const std::exception&) {
-        throw LibraryError("Failed to Load Stream");
+        throw LibraryError(ErrorKind::FailedToLoadStream);
     }
     Show(document);
 }

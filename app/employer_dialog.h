@@ -17,6 +17,8 @@ class EmployerDialog;
 namespace velmora {
 
 class EmployerDialog : public QDialog {
+    Q_OBJECT
+
 public:
     // Shows the employers kept in `settings`; OK saves them there.
     explicit EmployerDialog(QSettings& settings, QWidget* parent = nullptr);

@@ -14,11 +14,6 @@ QString Text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("FieldForm", text);
-}
-
 }  // namespace
 
 QString FieldErrorText(const FieldError& error)
@@ -27,20 +22,20 @@ QString FieldErrorText(const FieldError& error)
     const QString label = field ? Text(field->label) : QString::fromStdString(error.field());
     switch (error.cause()) {
     case FieldError::Cause::UnknownField:
-        return Tr("Unknown field %1").arg(label);
+        return QCoreApplication::translate("FieldForm", "Unknown field %1").arg(label);
     case FieldError::Cause::InvalidBusinessId:
-        return Tr("%1: a BIN or IIN has 12 digits, the last of them a check digit; this one is not valid.").arg(label);
+        return QCoreApplication::translate("FieldForm", "%1: a BIN or IIN has 12 digits, the last of them a check digit; this one is not valid.").arg(label);
     case FieldError::Cause::InvalidIban:
-        return Tr("%1: an account number (IBAN) in Kazakhstan is KZ followed by 18 letters and digits; "
+        return QCoreApplication::translate("FieldForm", "%1: an account number (IBAN) in Kazakhstan is KZ followed by 18 letters and digits; "
                   "this one is not valid.").arg(label);
     case FieldError::Cause::InvalidDate:
-        return Tr("%1: type the date as DD.MM.YYYY, for example 18.12.2026.").arg(label);
+        return QCoreApplication::translate("FieldForm", "%1: type the date as DD.MM.YYYY, for example 18.12.2026.").arg(label);
     case FieldError::Cause::InvalidEmail:
-        return Tr("%1: this is not an e-mail address.").arg(label);
+        return QCoreApplication::translate("FieldForm", "%1: this is not an e-mail address.").arg(label);
     case FieldError::Cause::InvalidText:
-        return Tr("%1: the value holds characters that cannot be written into a document.").arg(label);
+        return QCoreApplication::translate("FieldForm", "%1: the value holds characters that cannot be written into a document.").arg(label);
     case FieldError::Cause::MalformedBookmark:
-        return Tr("The template's field %1 is damaged; the document was not filled in.").arg(label);
+        return QCoreApplication::translate("FieldForm", "The template's field %1 is damaged; the document was not filled in.").arg(label);
     }
     return QString::fromUtf8(error.what());
 }
@@ -62,7 +57,7 @@ void FieldForm::setFields(const std::vector<std::string>& names)
         auto* line = new QLineEdit;
         line->setObjectName(QString::fromStdString(name));
         if (field->kind == FieldKind::Date)
-            line->setPlaceholderText(Tr("DD.MM.YYYY"));
+            line->setPlaceholderText(QCoreApplication::translate("FieldForm", "DD.MM.YYYY"));
         else if (field->kind == FieldKind::BusinessId)
             line->setMaxLength(12);
         m_layout->addRow(Text(field->label) + QLatin1Char(':'), line);

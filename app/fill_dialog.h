@@ -18,6 +18,8 @@ class FillDialog;
 namespace velmora {
 
 class FillDialog : public QDialog {
+    Q_OBJECT
+
 public:
     FillDialog(const QString& caption, const std::vector<std::string>& fieldNames, const QString& employerTitle,
                const FieldValues& employerValues, const FieldValues& lastValues, QWidget* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "desktop_opener.h"
 #include "documents_folder.h"
 #include "main_window.h"
+#include "translations.h"
 #include "velmora_application.h"
 
 #include <exception>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     application.setApplicationName(QStringLiteral("Velmora"));
     application.setApplicationVersion(QStringLiteral("1.0"));
     application.setDesktopFileName(QStringLiteral("kz.velmora.velmora"));
+    velmora::InstallTranslations(application, QLocale::system());
     try {
         const velmora::WorkFolder folder(
             velmora::DefaultWorkFolderPath(velmora::UserDocumentsFolder(velmora::DocumentsLocation())));

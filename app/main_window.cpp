@@ -202,8 +202,8 @@ void TForm1::setUpStatusBar()
     connect(m_openFolderButton, &QPushButton::clicked, this, [this] {
         velmora::RunHandler([&] {
             if (!m_opener->OpenWithRegisteredApplication(m_statusFolder, velmora::kShowCommandRestore))
-                throw velmora::LibraryError("Cannot open file " + m_statusFolder.string()
-                                            + " with the application registered for it");
+                throw velmora::LibraryError(velmora::ErrorKind::CannotOpenWithApplication,
+                                            pathText(m_statusFolder).toStdString());
         });
     });
 }
@@ -443,7 +443,7 @@ void TForm1::NewFromTemplate1Click()
     const auto name = velmora::ResourceNameOf(*position);
     const auto document = name ? velmora::FindStoredDocument(*name) : std::nullopt;
     if (!document)
-        throw velmora::LibraryError("Resource " + name.value_or(std::string()) + " not found");
+        throw velmora::LibraryError(velmora::ErrorKind::ResourceNotFound, name.value_or(std::string()));
     const auto written = velmora::SaveAndOpenNewDocument(this, *document, entryAt(*position).caption,
                                                          m_workFolder.WorkFolderPath(), *m_opener, m_savePathPrompt);
     if (written)

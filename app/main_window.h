@@ -26,6 +26,8 @@ class TemplateIndex;
 }  // namespace velmora
 
 class TForm1 : public QMainWindow {
+    Q_OBJECT
+
 public:
     // Builds the window, prepares the work folder and empties the view.
     TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpener> opener,

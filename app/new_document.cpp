@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QSettings>
 
+#include <cerrno>
 #include <system_error>
 
 namespace velmora {
@@ -66,11 +67,11 @@ std::optional<std::filesystem::path> SaveAndOpenNewDocument(QWidget* parent, std
     // Written whole beside the target and moved into place; a file that appeared
     // after the dialog was never confirmed, so it stays as it is.
     if (!WriteFileSafely(target, document, confirmedReplace ? WriteMode::Replace : WriteMode::NeverReplace))
-        throw LibraryError("Cannot create file " + platform::PathText(target));
+        throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target), EEXIST);
     settings.setValue(kLastFolderKey, textOf(target.parent_path()));
 
     if (!opener.OpenWithRegisteredApplication(target, kShowCommandRestore))
-        throw LibraryError("Cannot open file " + platform::PathText(target) + " with the application registered for it");
+        throw LibraryError(ErrorKind::CannotOpenWithApplication, platform::PathText(target));
     return target;
 }
 

@@ -1,5 +1,7 @@
 #include "velmora_application.h"
 
+#include "error_messages.h"
+
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -30,16 +32,26 @@ QString ApplicationTitle(const QString& executablePath)
 
 QString ErrorBoxText(std::string_view message)
 {
-    QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
+    return ErrorBoxTextOf(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+}
+
+QString ErrorBoxTextOf(const QString& message)
+{
+    // Every character beyond ASCII orders after the full stop, as each of its UTF-8 bytes does.
+    QString text = message;
+    if (!text.isEmpty() && text.back().unicode() > u'.')
         text += QLatin1Char('.');
     return text;
 }
 
 void ShowStandardErrorBox(std::string_view message)
 {
+    ShowStandardErrorBoxText(ErrorBoxText(message));
+}
+
+void ShowStandardErrorBoxText(const QString& text)
+{
     const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());
-    const QString text = ErrorBoxText(message);
     if (errorBoxHook()) {
         errorBoxHook()(title, text);
         return;
@@ -57,6 +69,8 @@ void ShowHandlerError(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
+    } catch (const LibraryError& e) {
+        ShowStandardErrorBoxText(ErrorMessage(e));
     } catch (const std::exception& e) {
         ShowStandardErrorBox(e.what());
     } catch (...) {

@@ -18,10 +18,13 @@ QString ApplicationTitle(const QString& executablePath);
 // The error's message as the box shows it: a full stop is appended when the message
 // is not empty and its last byte orders after the full stop.
 QString ErrorBoxText(std::string_view message);
+QString ErrorBoxTextOf(const QString& message);
 
 // Shows the standard error box (critical icon, one OK button). Everything that
 // reports an error to the user goes through here, so tests can intercept it.
 void ShowStandardErrorBox(std::string_view message);
+// The same box with a text already finished (its full stop in place).
+void ShowStandardErrorBoxText(const QString& text);
 
 // Replaces the box for tests; an empty function restores the real one.
 using ErrorBoxHook = std::function<void(const QString& title, const QString& text)>;

@@ -15,10 +15,51 @@
 
 namespace velmora {
 
-// Every failure the library reports carries one of the program's fixed messages.
+// What failed; the window words each kind in the user's language. The comment
+// gives the English message, with %s for the error's subject.
+enum class ErrorKind {
+    Message,                    // the subject is the whole message
+    ResourceNotFound,           // "Resource %s not found"
+    CannotCreateFile,           // "Cannot create file %s"
+    CannotCreateNotRegular,     // "Cannot create file %s: not a regular file"
+    CannotCreateDanglingLink,   // "Cannot create file %s: a link to a missing file is in its place"
+    CannotOpenFile,             // "Cannot open file %s"
+    CannotOpenNotRegular,       // "Cannot open file %s: not a regular file"
+    CannotOpenWithApplication,  // "Cannot open file %s with the application registered for it"
+    StreamWriteError,           // "Stream write error"
+    FailedToLoadStream,         // "Failed to Load Stream"
+    NoHomeFolder,               // "No home folder is set, so there is no work folder to write documents to"
+};
+
+// The English message of an error of this kind about `subject`.
+std::string EnglishMessage(ErrorKind kind, std::string_view subject);
+
+// Every failure the library reports: a kind, its subject (a path as UTF-8, or a
+// resource name) and the system's error number when the system refused (else 0).
+// what() is the English message.
 class LibraryError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    LibraryError(ErrorKind kind, std::string subject = {}, int systemError = 0)
+        : std::runtime_error(EnglishMessage(kind, subject))
+        , m_kind(kind)
+        , m_subject(std::move(subject))
+        , m_systemError(systemError)
+    {
+    }
+    // A message of its own (kind Message).
+    explicit LibraryError(const std::string& message)
+        : LibraryError(ErrorKind::Message, message)
+    {
+    }
+
+    ErrorKind Kind() const { return m_kind; }
+    const std::string& Subject() const { return m_subject; }
+    int SystemError() const { return m_systemError; }
+
+private:
+    ErrorKind m_kind;
+    std::string m_subject;
+    int m_systemError;
 };
 
 // ---------------------------------------------------------------- catalogue

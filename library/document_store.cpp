@@ -42,7 +42,7 @@ void ExtractDocument(std::string_view resourceName, const std::filesystem::path&
 {
     const auto block = FindStoredDocument(resourceName);
     if (!block)
-        throw LibraryError("Resource " + std::string(resourceName) + " not found");
+        throw LibraryError(ErrorKind::ResourceNotFound, std::string(resourceName));
 
     // Straight from the program's read-only data, through a private file moved over
     // the old one: a link planted at `path` is replaced, never written through.

@@ -4,6 +4,7 @@
 #include "document_library.h"
 #include "platform.h"
 
+#include <cerrno>
 #include <system_error>
 
 namespace velmora {
@@ -16,18 +17,18 @@ bool WriteFileSafely(const std::filesystem::path& target, std::span<const std::b
     const auto type = std::filesystem::symlink_status(target, error).type();
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none
         && type != std::filesystem::file_type::regular && type != std::filesystem::file_type::symlink)
-        throw LibraryError("Cannot create file " + platform::PathText(target) + ": not a regular file");
+        throw LibraryError(ErrorKind::CannotCreateNotRegular, platform::PathText(target));
 
     const std::filesystem::path folder = target.parent_path();
     platform::PrivateFile file;  // removed on every way out below but a move into place
     if (!file.Create(folder))
-        throw LibraryError("Cannot create file " + platform::PathText(target));
+        throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target), errno);
     if (!file.WriteAll(bytes) || !file.Finish())
-        throw LibraryError("Stream write error");
+        throw LibraryError(ErrorKind::StreamWriteError, {}, errno);
 
     if (mode == WriteMode::Replace) {
         if (!platform::MoveReplacing(file.Path(), target))
-            throw LibraryError("Cannot create file " + platform::PathText(target));
+            throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target), errno);
     } else {
         switch (platform::MoveNoReplace(file.Path(), target)) {
         case platform::MoveResult::Moved:
@@ -35,7 +36,7 @@ bool WriteFileSafely(const std::filesystem::path& target, std::span<const std::b
         case platform::MoveResult::TargetExists:
             return false;
         case platform::MoveResult::Failed:
-            throw LibraryError("Cannot create file " + platform::PathText(target));
+            throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target), errno);
         }
     }
     file.Release();

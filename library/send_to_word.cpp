@@ -64,17 +64,16 @@ void SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFile
     case HandOffState::UsersCopy:
         break;
     case HandOffState::NotAFile:
-        throw LibraryError("Cannot open file " + platform::PathText(target) + ": not a regular file");
+        throw LibraryError(ErrorKind::CannotOpenNotRegular, platform::PathText(target));
     case HandOffState::DanglingLink:
-        throw LibraryError("Cannot create file " + platform::PathText(target)
-                           + ": a link to a missing file is in its place");
+        throw LibraryError(ErrorKind::CannotCreateDanglingLink, platform::PathText(target));
     case HandOffState::Absent:
     case HandOffState::Empty: {
         const auto position = positionOfCaption(caption);
         const auto name = position ? ResourceNameOf(*position) : std::nullopt;
         const auto document = name ? FindStoredDocument(*name) : std::nullopt;
         if (!document)
-            throw LibraryError("Resource " + std::string(caption) + " not found");
+            throw LibraryError(ErrorKind::ResourceNotFound, std::string(caption));
         // Written from the stored document, never moved from r.rtf: another running
         // copy may rewrite r.rtf at any moment.
         const WriteMode mode = state == HandOffState::Empty ? WriteMode::Replace : WriteMode::NeverReplace;
@@ -91,8 +90,7 @@ void SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFile
     }
 
     if (!opener.OpenWithRegisteredApplication(target, kShowCommandRestore))
-        throw LibraryError("Cannot open file " + platform::PathText(target)
-                           + " with the application registered for it");
+        throw LibraryError(ErrorKind::CannotOpenWithApplication, platform::PathText(target));
 }
 
 }  // namespace velmora

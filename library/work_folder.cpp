@@ -32,7 +32,7 @@ void RequireWorkFolder(const WorkFolder& folder)
 {
     // Else every file would land in whatever the current folder happens to be.
     if (folder.WorkFolderPath().empty())
-        throw LibraryError("No home folder is set, so there is no work folder to write documents to");
+        throw LibraryError(ErrorKind::NoHomeFolder);
 }
 
 namespace {

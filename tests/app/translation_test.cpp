@@ -1,0 +1,155 @@
+// The interface in Russian and in English: menus, the search field and the
+// error messages composed from the library's error kinds.
+#include "error_messages.h"
+#include "main_window.h"
+#include "recording.h"
+#include "temp_folder.h"
+#include "translations.h"
+#include "velmora_application.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cerrno>
+
+using velmora::ErrorKind;
+using velmora::LibraryError;
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void russianAndKazakhDesktopsGetRussian_data();
+    void russianAndKazakhDesktopsGetRussian();
+    void windowInRussian();
+    void windowInEnglishKeepsItsTexts();
+    void englishErrorsAreTheLibrarysMessages_data();
+    void englishErrorsAreTheLibrarysMessages();
+    void unwritableFolderSaysWhatToDo();
+
+private:
+    static QString menuTexts(const TForm1& window);
+};
+
+void TranslationTest::cleanup()
+{
+    velmora::RemoveTranslations(*QCoreApplication::instance());
+}
+
+QString TranslationTest::menuTexts(const TForm1& window)
+{
+    QStringList texts;
+    for (const char* name : {"File1", "Tools1", "Help1"})
+        texts << window.findChild<QMenu*>(name)->title();
+    for (const char* name : {"NewFromTemplate1", "Find1", "SendtoWord1", "About1"})
+        texts << window.findChild<QAction*>(name)->text();
+    texts << window.findChild<QLineEdit*>("SearchEdit")->placeholderText();
+    return texts.join(QLatin1Char('|'));
+}
+
+void TranslationTest::russianAndKazakhDesktopsGetRussian_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("russian");
+    QTest::newRow("Russian") << "ru_RU" << true;
+    QTest::newRow("Kazakh") << "kk_KZ" << true;
+    QTest::newRow("Russian in Kazakhstan") << "ru_KZ" << true;
+    QTest::newRow("English") << "en_US" << false;
+    QTest::newRow("German") << "de_DE" << false;
+}
+
+void TranslationTest::russianAndKazakhDesktopsGetRussian()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, russian);
+    QCOMPARE(velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(locale)), russian);
+    QCOMPARE(QCoreApplication::translate("TForm1", "File") == QStringLiteral("Файл"), russian);
+}
+
+void TranslationTest::windowInRussian()
+{
+    QVERIFY(velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("ru_RU"))));
+    velmora::testing::TempFolder temp;
+    TForm1 window(velmora::WorkFolder(temp.path()), std::make_unique<velmora::testing::RecordingOpener>());
+    QCOMPARE(menuTexts(window), QStringLiteral("Файл|Сервис|Справка|Новый документ по шаблону…|Выход|"
+                                               "Отправить в Word|О программе|Поиск по названию и тексту"));
+    // The window's Russian caption and page title are its own, in every language.
+    QCOMPARE(window.windowTitle(), QStringLiteral("Velmora в РК"));
+    // Qt's own dialogs and context menus come from Qt's Russian translation.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+
+    const QString message = velmora::ErrorMessage(LibraryError(ErrorKind::CannotCreateFile, "/home/u/XELD/r.rtf"));
+    QCOMPARE(message, QStringLiteral("Не удалось создать файл /home/u/XELD/r.rtf."));
+}
+
+void TranslationTest::windowInEnglishKeepsItsTexts()
+{
+    QVERIFY(!velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("en_GB"))));
+    velmora::testing::TempFolder temp;
+    TForm1 window(velmora::WorkFolder(temp.path()), std::make_unique<velmora::testing::RecordingOpener>());
+    QCOMPARE(menuTexts(window),
+             QStringLiteral("File|Tools|Help|New Document from Template…|Exit|Send to Word|About|Search titles and text"));
+}
+
+void TranslationTest::englishErrorsAreTheLibrarysMessages_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("shown");
+    const char* path = "/x/Трудовой_договор.rtf";
+    const auto row = [&](const char* name, ErrorKind kind, const char* shown) {
+        QTest::newRow(name) << int(kind) << QString::fromUtf8(shown).replace(QStringLiteral("%1"), QString::fromUtf8(path));
+    };
+    row("resource", ErrorKind::ResourceNotFound, "Resource %1 not found.");
+    row("create", ErrorKind::CannotCreateFile, "Cannot create file %1.");
+    row("create, not a file", ErrorKind::CannotCreateNotRegular, "Cannot create file %1: not a regular file.");
+    row("create, dangling link", ErrorKind::CannotCreateDanglingLink,
+        "Cannot create file %1: a link to a missing file is in its place.");
+    row("open", ErrorKind::CannotOpenFile, "Cannot open file %1.");
+    row("open, not a file", ErrorKind::CannotOpenNotRegular, "Cannot open file %1: not a regular file.");
+    row("open with", ErrorKind::CannotOpenWithApplication,
+        "Cannot open file %1 with the application registered for it.");
+    row("write", ErrorKind::StreamWriteError, "Stream write error.");
+    row("load", ErrorKind::FailedToLoadStream, "Failed to Load Stream.");
+    row("no home", ErrorKind::NoHomeFolder, "No home folder is set, so there is no work folder to write documents to.");
+    row("own message", ErrorKind::Message, "%1.");
+}
+
+void TranslationTest::englishErrorsAreTheLibrarysMessages()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, shown);
+    const LibraryError error(static_cast<ErrorKind>(kind), "/x/Трудовой_договор.rtf");
+    QCOMPARE(velmora::ErrorMessage(error), shown);
+    // The library's own text is the same sentence, for logs and the command line.
+    QCOMPARE(velmora::ErrorBoxText(error.what()), shown);
+}
+
+void TranslationTest::unwritableFolderSaysWhatToDo()
+{
+    const LibraryError refused(ErrorKind::CannotCreateFile, "/srv/XELD/r.rtf", EACCES);
+    const QString english = velmora::ErrorMessage(refused);
+    QVERIFY2(english.startsWith(QStringLiteral("Cannot create file /srv/XELD/r.rtf.\n\nThe folder /srv/XELD cannot be written to (")),
+             qPrintable(english));
+    QVERIFY(english.contains(QString::fromLocal8Bit(std::generic_category().message(EACCES))));
+
+    QVERIFY(velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("kk_KZ"))));
+    const QString russian = velmora::ErrorMessage(refused);
+    QVERIFY2(russian.contains(QStringLiteral("Папка /srv/XELD недоступна для записи")) && russian.contains(QStringLiteral("Проверьте права")),
+             qPrintable(russian));
+    // A failure of another kind gives no such advice.
+    QVERIFY(!velmora::ErrorMessage(LibraryError(ErrorKind::CannotCreateFile, "/srv/XELD/r.rtf", EEXIST)).contains('\n'));
+}
+
+int main(int argc, char** argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    velmora::VelmoraApplication application(argc, argv);
+    TranslationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "translation_test.moc"
