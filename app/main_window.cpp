@@ -1,7 +1,12 @@
 #include "main_window.h"
 
 #include "about.h"
+#include "document_fields.h"
 #include "document_view.h"
+#include "employer_dialog.h"
+#include "employer_profiles.h"
+#include "field_vocabulary.h"
+#include "fill_dialog.h"
 #include "reading_menus.h"
 #include "page_view.h"
 #include "template_index.h"
@@ -124,6 +129,8 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
     connect(ui->About1, &QAction::triggered, this, handle(&TForm1::About1Click));
     connect(ui->ToolButton7, &QAction::triggered, this, handle(&TForm1::ToolButton7Click));
     connect(ui->NewFromTemplate1, &QAction::triggered, this, handle(&TForm1::NewFromTemplate1Click));
+    connect(ui->FillAndOpen1, &QAction::triggered, this, handle(&TForm1::FillAndOpen1Click));
+    connect(ui->EmployerRequisites1, &QAction::triggered, this, handle(&TForm1::EmployerRequisites1Click));
     // A double click does what the Word button does.
     connect(ui->TreeView1, &QTreeWidget::itemDoubleClicked, this, handle(&TForm1::ToolButton5Click));
     connect(ui->SearchEdit, &QLineEdit::textChanged, this,
@@ -308,6 +315,7 @@ void TForm1::showListMenu(const QPoint& at)
         return;
     QMenu menu(this);
     menu.addAction(ui->NewFromTemplate1);
+    menu.addAction(ui->FillAndOpen1);
     menu.addAction(ui->SendtoWord1);
     menu.exec(ui->TreeView1->viewport()->mapToGlobal(at));
 }
@@ -449,6 +457,57 @@ void TForm1::NewFromTemplate1Click()
     if (written)
         reportOpened(*written, tr("Opened %1 in %2")
                                    .arg(pathText(written->filename()), pathText(written->parent_path())));
+}
+
+void TForm1::FillAndOpen1Click()
+{
+    const auto position = selectedPosition();
+    if (!position)
+        return;
+    const auto name = velmora::ResourceNameOf(*position);
+    const auto document = name ? velmora::FindStoredDocument(*name) : std::nullopt;
+    if (!document)
+        throw velmora::LibraryError("Resource " + name.value_or(std::string()) + " not found");
+    const std::string_view rtf(reinterpret_cast<const char*>(document->data()), document->size());
+    const std::string_view caption = entryAt(*position).caption;
+    const std::vector<std::string> fields = velmora::DocumentFieldNames(rtf);
+    if (fields.empty()) {
+        m_statusText->setText(tr("This template has no fields to fill in."));
+        m_openFolderButton->hide();
+        return;
+    }
+
+    QSettings settings;
+    const auto employers = velmora::EmployerProfiles::Load(settings);
+    const QString employer = employers.current >= 0 ? employers.profiles[employers.current].title(employers.current)
+                                                     : QString();
+    velmora::FillDialog dialog(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), fields,
+                               employer, employers.CurrentValues(), velmora::LoadLastFieldValues(settings), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Remember what was typed for this document, not the employer's requisites: those
+    // have their own dialog, and a change made here is for this document only.
+    velmora::FieldValues typed;
+    for (const auto& [field, value] : dialog.typedValues())
+        if (const velmora::FieldDefinition* known = velmora::FindField(field);
+            known && known->group == velmora::FieldGroup::Document)
+            typed[field] = value;
+    velmora::SaveLastFieldValues(settings, typed);
+
+    const std::string filled = velmora::FillDocument(rtf, dialog.preparedValues());
+    const auto written = velmora::SaveAndOpenNewDocument(this, std::as_bytes(std::span(filled.data(), filled.size())),
+                                                         caption, m_workFolder.WorkFolderPath(), *m_opener,
+                                                         m_savePathPrompt);
+    if (written)
+        reportOpened(*written, tr("Opened %1 in %2")
+                                   .arg(pathText(written->filename()), pathText(written->parent_path())));
+}
+
+void TForm1::EmployerRequisites1Click()
+{
+    QSettings settings;
+    velmora::EmployerDialog dialog(settings, this);
+    dialog.exec();
 }
 
 void TForm1::reportOpened(const std::filesystem::path& file, const QString& message)

@@ -47,6 +47,8 @@ public:
     void About1Click();
     void ToolButton7Click();
     void NewFromTemplate1Click();
+    void FillAndOpen1Click();
+    void EmployerRequisites1Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,17 @@
 #include "employer_dialog.h"
 #include "employer_profiles.h"
 #include "fill_dialog.h"
+#include "main_window.h"
+#include "plain_text_sink.h"
+#include "recording.h"
+#include "temp_folder.h"
+#include "velmora_application.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <QComboBox>
 #include <QDate>
@@ -25,6 +36,7 @@ class FillDialogsTest : public QObject {
 private slots:
     void employerDialogKeepsSeveralEmployersAndRefusesABadBin();
     void fillFormAsksForTheTemplatesFieldsPrefilled();
+    void fillAndOpenWritesAFilledCopyAndSendStaysTheTemplate();
 
 private:
     static void type(QDialog& dialog, const char* field, const QString& text)
@@ -96,5 +108,59 @@ void FillDialogsTest::fillFormAsksForTheTemplatesFieldsPrefilled()
     QCOMPARE(dialog.typedValues().at("document_date"), std::string("05.01.2027"));
 }
 
-QTEST_MAIN(FillDialogsTest)
+void FillDialogsTest::fillAndOpenWritesAFilledCopyAndSendStaysTheTemplate()
+{
+    QSettings().clear();
+    {
+        QSettings settings;
+        EmployerProfiles employers;
+        employers.profiles.append({{{"employer_name", "ТОО «Алтын»"}, {"employer_bin", "880315400128"}}});
+        employers.current = 0;
+        employers.Save(settings);
+    }
+    velmora::testing::TempFolder temp;
+    auto opener = std::make_unique<velmora::testing::RecordingOpener>();
+    auto* opened = opener.get();
+    TForm1 window(velmora::WorkFolder(temp.path() / "XELD"), std::move(opener));
+    const auto target = temp.path() / "filled.rtf";
+    window.setSavePathPrompt([&](QWidget*, const QString&) { return QString::fromStdString(target.string()); });
+    auto* list = window.findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+    list->setCurrentItem(list->topLevelItem(6));  // the employment contract
+
+    // The form is modal: answer it once it is up.
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("employer_name"))->text(), QStringLiteral("ТОО «Алтын»"));
+        type(*dialog, "employee_name", QStringLiteral("Әлиева Дана"));
+        type(*dialog, "employee_iin", QStringLiteral("951224300672"));
+        dialog->accept();
+        answered = true;
+    });
+    window.findChild<QAction*>(QStringLiteral("FillAndOpen1"))->trigger();
+    QVERIFY(answered);
+
+    QCOMPARE(opened->requests.size(), std::size_t(1));
+    QCOMPARE(opened->requests[0].file, target);
+    const std::string text = velmora::rtf::DocumentText(velmora::testing::readFile(target));
+    for (const char* value : {"ТОО «Алтын»", "Әлиева Дана", "951224300672"})
+        QVERIFY2(text.find(value) != std::string::npos, value);
+    QSettings settings;
+    QCOMPARE(velmora::LoadLastFieldValues(settings).at("employee_name"), std::string("Әлиева Дана"));
+
+    // Send to Word still hands off the template as shipped.
+    window.findChild<QAction*>(QStringLiteral("SendtoWord1"))->trigger();
+    QCOMPARE(opened->requests.size(), std::size_t(2));
+    QCOMPARE(velmora::testing::readFile(opened->requests[1].file), velmora::testing::storedText("t_7"));
+    QSettings().clear();
+}
+
+int main(int argc, char** argv)
+{
+    velmora::VelmoraApplication application(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);  // settings stay out of the user's
+    FillDialogsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "fill_dialogs_test.moc"
