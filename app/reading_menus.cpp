@@ -18,8 +18,15 @@ namespace velmora {
 ReadingMenus::ReadingMenus(QMainWindow* window, Ui::TForm1* form, std::function<QString()> caption)
     : QObject(window), m_window(window), ui(form), m_caption(std::move(caption)) {
     ui->findBar->setView(ui->RichEdit1);
-    ui->zoomInAction->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    ui->zoomOutAction->setShortcuts({QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    // The platform's zoom keys and Ctrl+= (the plus key without Shift); one key
+    // given twice would make the action's shortcut ambiguous and dead.
+    const auto keys = [](QKeySequence::StandardKey standard, QKeySequence extra) {
+        QList<QKeySequence> list = QKeySequence::keyBindings(standard);
+        if (!list.contains(extra)) list.append(extra);
+        return list;
+    };
+    ui->zoomInAction->setShortcuts(keys(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)));
+    ui->zoomOutAction->setShortcuts(keys(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)));
     auto* layouts = new QActionGroup(this);
     layouts->addAction(ui->pageLayoutAction);
     layouts->addAction(ui->fitToWindowAction);

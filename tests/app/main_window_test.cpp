@@ -62,6 +62,7 @@ private slots:
     void statusBarSaysWhereTheFileIs();
     void newDocumentIsAFreshNamedCopy();
     void tooltipsAndSplitterAreRemembered();
+    void zoomKeys();
 
 private:
     QTreeWidget* list() const { return m_window->findChild<QTreeWidget*>("TreeView1"); }
@@ -484,6 +485,25 @@ void MainWindowTest::tooltipsAndSplitterAreRemembered()
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     QCOMPARE(again.findChild<QFrame*>("Panel1")->width(), m_window->findChild<QFrame*>("Panel1")->width());
     QVERIFY(again.findChild<QFrame*>("Panel1")->width() > 300);
+}
+
+void MainWindowTest::zoomKeys()
+{
+    select(6);
+    view()->setFocus();
+    const qreal start = view()->zoom();
+    QTest::keyClick(m_window.get(), Qt::Key_Equal, Qt::ControlModifier);
+    QVERIFY(view()->zoom() > start);
+    QTest::keyClick(m_window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    const qreal in = view()->zoom();
+    QVERIFY(in > start);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(m_window.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(view()->zoom() < in);
+    QVERIFY(!view()->zoomFollowsWidth());
+    QTest::keyClick(m_window.get(), Qt::Key_0, Qt::ControlModifier);
+    QVERIFY(view()->zoomFollowsWidth());
+    QCOMPARE(view()->zoom(), start);
 }
 
 // The standard error box's texts, without a window.
