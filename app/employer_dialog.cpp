@@ -31,11 +31,19 @@ EmployerDialog::EmployerDialog(QSettings& settings, QWidget* parent)
     }
     refreshList();
     show(m_profiles.current);
+    m_form.focusFirst();
 
     connect(ui->employerList, &QComboBox::currentIndexChanged, this, [this](int index) {
         storeShown();
         show(index);
     });
+    // The list names each employer after what is typed for it.
+    if (QLineEdit* name = m_form.lineOf("employer_name"))
+        connect(name, &QLineEdit::textEdited, this, [this] {
+            storeShown();
+            if (m_shown >= 0)
+                ui->employerList->setItemText(m_shown, m_profiles.profiles[m_shown].title(m_shown));
+        });
     connect(ui->addButton, &QPushButton::clicked, this, &EmployerDialog::addEmployer);
     connect(ui->removeButton, &QPushButton::clicked, this, &EmployerDialog::removeEmployer);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &EmployerDialog::accept);
@@ -81,8 +89,7 @@ void EmployerDialog::addEmployer()
     m_shown = static_cast<int>(m_profiles.profiles.size()) - 1;
     refreshList();
     show(m_shown);
-    if (QLineEdit* first = m_form.lineOf("employer_name_kk"))
-        first->setFocus(Qt::OtherFocusReason);
+    m_form.focusFirst();
 }
 
 void EmployerDialog::removeEmployer()

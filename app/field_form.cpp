@@ -56,6 +56,8 @@ void FieldForm::setFields(const std::vector<std::string>& names)
             continue;
         auto* line = new QLineEdit;
         line->setObjectName(QString::fromStdString(name));
+        // Names and addresses are long: a line narrower than this puts its label above it.
+        line->setMinimumWidth(320);
         if (field->kind == FieldKind::Date)
             line->setPlaceholderText(QCoreApplication::translate("FieldForm", "DD.MM.YYYY"));
         else if (field->kind == FieldKind::BusinessId)
@@ -95,6 +97,12 @@ std::optional<FieldValues> FieldForm::checkedValues(QString& fault) const
     }
     fault.clear();
     return values;
+}
+
+void FieldForm::focusFirst() const
+{
+    if (!m_lines.empty())
+        m_lines.front().second->setFocus(Qt::OtherFocusReason);
 }
 
 QLineEdit* FieldForm::lineOf(const std::string& name) const

@@ -33,6 +33,8 @@ public:
     // its field: then `fault` says why, and the cursor is put in that line.
     std::optional<FieldValues> checkedValues(QString& fault) const;
     QLineEdit* lineOf(const std::string& name) const;
+    // Puts the cursor in the first line, where typing starts.
+    void focusFirst() const;
 
 private:
     QFormLayout* m_layout;

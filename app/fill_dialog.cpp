@@ -33,6 +33,7 @@ FillDialog::FillDialog(const QString& caption, const std::vector<std::string>& f
             initial[name] = value;
     initial["document_date"] = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
     m_form.setValues(initial);
+    m_form.focusFirst();
 
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &FillDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &FillDialog::reject);
