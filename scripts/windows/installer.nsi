@@ -2,7 +2,8 @@
 ; uninstaller that removes exactly the files it installed. scripts/build-windows passes
 ; VERSION, STAGE (the folder to install), ICON, OUTFILE and FILES (the generated list of
 ; the folder's files and folders, for the uninstaller).
-Unicode true
+; A 64-bit installer for the 64-bit program; Wine without its 32-bit half runs it too.
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora"
@@ -33,6 +34,7 @@ VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileDescription" "Velmora"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "CompanyName" "Velmora"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "© 2026 Velmora developers"
 
 Section
     SetShellVarContext current

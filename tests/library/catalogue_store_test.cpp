@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -154,6 +157,7 @@ TEST(Extract, FolderInTheWayIsCannotCreateFileAndStaysUntouched)
     EXPECT_EQ(readFile(path / "inside.txt"), "kept");
 }
 
+#ifndef _WIN32  // Windows has no pipes in the file system
 // Moving a file over a device or a pipe succeeds, and would replace it.
 TEST(Extract, PipeInTheWayIsRefusedAndStaysAPipe)
 {
@@ -169,6 +173,7 @@ TEST(Extract, PipeInTheWayIsRefusedAndStaysAPipe)
     }
     EXPECT_TRUE(std::filesystem::is_fifo(path));
 }
+#endif
 
 }  // namespace
 }  // namespace velmora
