@@ -175,6 +175,7 @@ void TForm1::fillDocumentList()
     ui->TreeView1->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ui->TreeView1->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     ui->TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->TreeView1->setColumnHidden(1, true);
 }
 
 void TForm1::nameToolBarButtons()
@@ -367,6 +368,12 @@ void TForm1::filterList(const QString& query)
         if (list->selectedItems().isEmpty() && list->topLevelItemCount() > 0)
             list->setCurrentItem(nullptr);
     }
+    // The hit counts' column shows only while a search is on.
+    list->setColumnHidden(1, prepared.IsEmpty());
+    if (found.empty())
+        ui->StatusBar1->showMessage(tr("No template matches «%1»").arg(query.trimmed()));
+    else
+        ui->StatusBar1->clearMessage();
     list->scrollToTop();
     highlightHits();
 }

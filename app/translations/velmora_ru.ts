@@ -314,6 +314,10 @@
         <source>Opened %1 in %2</source>
         <translation>Открыт файл %1 в папке %2</translation>
     </message>
+    <message>
+        <source>No template matches «%1»</source>
+        <translation>Ни один шаблон не подходит к «%1»</translation>
+    </message>
 </context>
 <context>
     <name>velmora::DocumentPrinter</name>
