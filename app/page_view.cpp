@@ -37,6 +37,9 @@ PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setAutoFillBackground(false);
+    m_rewrap.setSingleShot(true);
+    m_rewrap.setInterval(150);
+    connect(&m_rewrap, &QTimer::timeout, this, &PageView::rewrap);
     auto* empty = new QTextDocument(this);
     empty->setUndoRedoEnabled(false);
     setDocument(empty);
@@ -51,6 +54,7 @@ void PageView::setDocument(QTextDocument* document) {
     m_document = document;
     m_paged = std::make_unique<PagedDocument>(document);
     m_laidOutWidth = -1;
+    m_rewrap.stop();
     m_anchor = m_position = 0;
     m_selecting = false;
     m_hits.clear();
@@ -71,6 +75,7 @@ void PageView::setLayoutMode(Layout layout) {
     Anchor anchor = anchorAt(QPointF(0, 0));
     anchor.page = -1;  // the pages change: keep the text in place
     m_layout = layout;
+    m_rewrap.stop();
     layOutText();
     arrange();
     restore(anchor);
@@ -92,14 +97,28 @@ void PageView::zoomOut() {
 void PageView::resetZoom() { changeZoom(1, true, viewport()->rect().center()); }
 
 void PageView::changeZoom(qreal zoom, bool followWidth, QPointF inView) {
-    Anchor anchor = anchorAt(inView);
-    if (m_layout == Layout::WindowWidth) anchor.page = -1;  // the lines change with the width
+    const Anchor anchor = anchorAt(inView);
     m_followWidth = followWidth;
     m_zoom = std::clamp(zoom, kMinimumZoom, kMaximumZoom);
-    layOutText();
+    if (m_layout == Layout::WindowWidth) {
+        // Rewrapping a long document costs several frames: each step scales the
+        // lines as they are, and they rewrap to the window once the steps stop.
+        if (m_followWidth) m_zoom = 1;
+        m_rewrap.start();
+    } else {
+        layOutText();
+    }
     arrange();
     restore(anchor);
     emit zoomChanged(m_zoom);
+}
+
+void PageView::rewrap() {
+    Anchor anchor = anchorAt(QPointF(0, 0));
+    anchor.page = -1;  // the lines change with the width: keep the text in place
+    layOutText();
+    arrange();
+    restore(anchor);
 }
 
 void PageView::layOutText() {
@@ -201,6 +220,7 @@ void PageView::restore(const Anchor& anchor) {
 
 void PageView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    m_rewrap.stop();
     Anchor anchor = anchorAt(QPointF(0, 0));
     if (m_layout == Layout::WindowWidth) anchor.page = -1;
     layOutText();

@@ -5,6 +5,7 @@
 #include "paged_document.h"
 
 #include <QAbstractScrollArea>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -93,6 +94,7 @@ private:
     void restore(const Anchor& anchor);
     void changeZoom(qreal zoom, bool followWidth, QPointF inView);
     void layOutText();
+    void rewrap();
     void arrange();
     void updateScrollBars();
     int pageAt(QPointF inView) const;
@@ -115,6 +117,7 @@ private:
     int m_wheelDelta = 0;
     std::vector<TextRange> m_hits;
     int m_currentHit = -1;
+    QTimer m_rewrap;  // lines as wide as the window follow the zoom once its steps stop
 };
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // velmora-view-bench: what reading a template costs in the page view: laying it
 // out on its pages, and one zoom step (the new zoom and one full repaint of the
-// view) on the largest template, against the 16.7 ms of a frame at 60 Hz.
+// view) on the largest template, against the 16.7 ms of a frame at 60 Hz; in
+// the window-wide column the lines rewrap once the steps stop (BM_Rewrap).
 #include "page_view.h"
 #include "paged_document.h"
 #include "rich_text_builder.h"
@@ -40,6 +41,18 @@ void LayOutPages(benchmark::State& state, const std::string& name) {
     }
 }
 
+// What the window-wide column costs once the zoom steps stop: the lines rewrapped.
+void Rewrap(benchmark::State& state, const std::string& name) {
+    const std::unique_ptr<QTextDocument> document(Build(Template(name)));
+    velmora::PagedDocument paged(document.get());
+    bool wide = true;
+    for (auto _ : state) {
+        paged.layOut(velmora::PagedDocument::Flow::WindowWidth, wide ? 900 : 810);
+        wide = !wide;
+        benchmark::DoNotOptimize(paged.pages().front().size);
+    }
+}
+
 // One step of the zoom keys, up and down by turns, and the frame it shows.
 void ZoomStep(benchmark::State& state, const std::string& name, velmora::PageView::Layout layout) {
     velmora::PageView view;
@@ -74,6 +87,7 @@ int main(int argc, char** argv) {
                                              velmora::PageView::Layout::Pages));
         WithMin(benchmark::RegisterBenchmark(("BM_ZoomStep/WindowWidth/" + name).c_str(), ZoomStep, name,
                                              velmora::PageView::Layout::WindowWidth));
+        WithMin(benchmark::RegisterBenchmark(("BM_Rewrap/" + name).c_str(), Rewrap, name));
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -176,6 +176,9 @@ void ReadingTest::zoomScalesExplicitlySizedText() {
     const QRect at100 = Ink(view.viewport()->grab().toImage());
     view.setZoom(2);
     QCOMPARE(view.zoom(), 2.0);
+    // The lines rewrap to the window once the zoom steps stop: nothing to scroll sideways.
+    QVERIFY(view.horizontalScrollBar()->maximum() > 0);
+    QTRY_COMPARE(view.horizontalScrollBar()->maximum(), 0);
     const QRect at200 = Ink(view.viewport()->grab().toImage());
     QVERIFY(!at100.isEmpty());
     const qreal ratio = qreal(at200.height()) / at100.height();
