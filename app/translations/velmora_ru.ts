@@ -105,7 +105,7 @@
         <translation>%1: в значении есть символы, которые нельзя записать в документ.</translation>
     </message>
     <message>
-        <source>The template's field %1 is damaged; the document was not filled in.</source>
+        <source>The template&apos;s field %1 is damaged; the document was not filled in.</source>
         <translation>Поле шаблона «%1» повреждено; документ не заполнен.</translation>
     </message>
     <message>
@@ -318,6 +318,18 @@
         <source>No template matches «%1»</source>
         <translation>Ни один шаблон не подходит к «%1»</translation>
     </message>
+    <message>
+        <source>Fill In and Open…</source>
+        <translation>Заполнить и открыть…</translation>
+    </message>
+    <message>
+        <source>Employer Requisites…</source>
+        <translation>Реквизиты работодателя…</translation>
+    </message>
+    <message>
+        <source>This template has no fields to fill in.</source>
+        <translation>В этом шаблоне нет полей для заполнения.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::DocumentPrinter</name>
@@ -340,7 +352,7 @@
         <translation>Шаблон: %1</translation>
     </message>
     <message>
-        <source>No employer's requisites are kept yet: Tools → Employer Requisites…</source>
+        <source>No employer&apos;s requisites are kept yet: Tools → Employer Requisites…</source>
         <translation>Реквизиты работодателя еще не заданы: Сервис → Реквизиты работодателя…</translation>
     </message>
     <message>
