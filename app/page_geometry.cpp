@@ -14,10 +14,13 @@ namespace {
 PageGeometry GeometryOf(const rtf::SectionFormat& format) {
     const auto px = [](std::int32_t twips) { return std::max(0, twips) / 15.0; };
     PageGeometry page;
-    // A page narrower than a tenth of an inch is a broken file, not a paper.
-    page.paper = QSizeF(std::max(px(format.paperWidth), 96.0), std::max(px(format.paperHeight), 96.0));
-    if (format.landscape != page.landscape() && page.paper.width() != page.paper.height())
-        page.paper.transpose();
+    // Paper from one inch to 22 inches a side, as word processors allow; other
+    // sizes are broken files.
+    const auto side = [&](std::int32_t twips) { return std::clamp(px(twips), 96.0, 22 * 96.0); };
+    page.paper = QSizeF(side(format.paperWidth), side(format.paperHeight));
+    // Landscape paper given by its portrait size is turned; a wide paper without
+    // the landscape mark is landscape all the same.
+    if (format.landscape && page.paper.width() < page.paper.height()) page.paper.transpose();
     page.margins = QMarginsF(px(format.marginLeft), px(format.marginTop), px(format.marginRight), px(format.marginBottom));
     // Margins that leave no room for text are narrowed to leave some.
     const qreal room = page.paper.width() / 4;

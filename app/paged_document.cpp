@@ -67,10 +67,15 @@ void SetRootMargins(QTextDocument* document, const QMarginsF& margins) {
 PagedDocument::PagedDocument(QTextDocument* document) : m_document(document) {
     const std::vector<DocumentSection> sections = SectionsOf(*document);
     // Sections on the same paper stay together: one layout flows through them.
+    // Each run of another paper is a copy; past a few dozen (only a broken or
+    // hostile file has so many) the rest stays on the last run's paper.
+    constexpr std::size_t kMostRuns = 64;
     std::vector<DocumentSection> runs;
     for (const DocumentSection& section : sections) {
-        if (!runs.empty() && runs.back().geometry == section.geometry) runs.back().end = section.end;
-        else runs.push_back(section);
+        if (!runs.empty() && (runs.back().geometry == section.geometry || runs.size() == kMostRuns))
+            runs.back().end = section.end;
+        else
+            runs.push_back(section);
     }
     int base = 0;
     for (const DocumentSection& run : runs) {

@@ -59,6 +59,7 @@ private slots:
     void pagesFollowEachSectionsPaper();
     void linesFillTheTextWidthOfTheirPaper();
     void selectionAndCopyRunThroughSections();
+    void alternatingPapersStayFewDocuments();
     void wideTableCanBeReached_data();
     void wideTableCanBeReached();
     void zoomScalesExplicitlySizedText();
@@ -78,12 +79,16 @@ void ReadingTest::pagesFollowEachSectionsPaper_data() {
     QTest::newRow("A4") << QByteArray("{\\rtf1\\paperw11906\\paperh16838 text\\par}") << QList<QSizeF>{a4};
     QTest::newRow("landscape given as portrait paper")
         << QByteArray("{\\rtf1\\paperw11906\\paperh16838\\landscape text\\par}") << QList<QSizeF>{a4.transposed()};
+    QTest::newRow("wide paper without the landscape mark")
+        << QByteArray("{\\rtf1\\paperw16838\\paperh11906 text\\par}") << QList<QSizeF>{a4.transposed()};
     QTest::newRow("portrait then landscape section") << kPortraitThenLandscape << QList<QSizeF>{a4, a4.transposed()};
     QTest::newRow("page break") << QByteArray("{\\rtf1\\paperw11906\\paperh16838 a\\page b\\par}") << QList<QSizeF>{a4, a4};
     QTest::newRow("paragraph that starts a page")
         << QByteArray("{\\rtf1\\paperw11906\\paperh16838 a\\par\\pard\\pagebb b\\par}") << QList<QSizeF>{a4, a4};
     QTest::newRow("break at the end starts no empty page")
         << QByteArray("{\\rtf1\\paperw11906\\paperh16838 a\\par\\page}") << QList<QSizeF>{a4};
+    QTest::newRow("broken paper sizes") << QByteArray("{\\rtf1\\paperw2000000000\\paperh10 text\\par}")
+                                        << QList<QSizeF>{{22 * 96, 96}};
     QTest::newRow("section break after a table")
         << QByteArray("{\\rtf1\\paperw11906\\paperh16838\\trowd\\cellx3000\\pard\\intbl cell\\cell\\row"
                       "\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 after\\par}")
@@ -135,6 +140,19 @@ void ReadingTest::selectionAndCopyRunThroughSections() {
     QVERIFY(text.startsWith(QStringLiteral("Portrait text.")));
     QVERIFY(text.contains(QStringLiteral("Landscape text.")));
     QCOMPARE(text.trimmed(), view.toPlainText().trimmed());
+}
+
+void ReadingTest::alternatingPapersStayFewDocuments() {
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < 300; ++i)
+        rtf += "\\sectd" + QByteArray(i % 2 ? "\\lndscpsxn\\pgwsxn16838\\pghsxn11906" : "") + " part " +
+               QByteArray::number(i) + "\\par\\sect";
+    rtf += "}";
+    std::unique_ptr<QTextDocument> document(Build(rtf));
+    PagedDocument paged(document.get());
+    QVERIFY(paged.sectionCount() > 10);
+    QVERIFY(paged.sectionCount() <= 64);
+    QVERIFY(paged.plainText().contains(QStringLiteral("part 299")));
 }
 
 void ReadingTest::wideTableCanBeReached_data() {
