@@ -23,7 +23,7 @@ constexpr std::array kFields = {
     FieldDefinition{"employer_bic", "БИК банка", Text, E},
     FieldDefinition{"head_position", "Должность руководителя", Text, E},
     FieldDefinition{"head_name", "Фамилия, имя, отчество руководителя", Text, E},
-    FieldDefinition{"head_authority", "Основание полномочий руководителя (устав, положение, доверенность)", Text, E},
+    FieldDefinition{"head_authority", "Основание полномочий руководителя, как после «на основании»: устава, доверенности № … от …", Text, E},
     FieldDefinition{"chief_accountant", "Главный бухгалтер (фамилия, инициалы)", Text, E},
     FieldDefinition{"hr_officer", "Работник кадровой службы (фамилия, инициалы)", Text, E},
     FieldDefinition{"city", "Город (населенный пункт)", Text, E},
