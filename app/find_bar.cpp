@@ -25,6 +25,7 @@ FindBar::~FindBar() = default;
 
 void FindBar::setView(PageView* view) {
     m_view = view;
+    view->installEventFilter(this);  // Escape in the text closes the bar too
     connect(view, &PageView::documentChanged, this, [this] {
         if (isVisible()) search();
     });
@@ -91,6 +92,11 @@ QString FindBar::countText() const {
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view && event->type() == QEvent::KeyPress && isVisible() &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
     if (watched == ui->findField && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

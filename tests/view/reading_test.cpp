@@ -7,6 +7,7 @@
 #include "rich_text_builder.h"
 #include "text_search.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -60,6 +61,7 @@ private slots:
     void linesFillTheTextWidthOfTheirPaper();
     void selectionAndCopyRunThroughSections();
     void alternatingPapersStayFewDocuments();
+    void mouseAndKeysSelectAndCopy();
     void wideTableCanBeReached_data();
     void wideTableCanBeReached();
     void zoomScalesExplicitlySizedText();
@@ -153,6 +155,30 @@ void ReadingTest::alternatingPapersStayFewDocuments() {
     QVERIFY(paged.sectionCount() > 10);
     QVERIFY(paged.sectionCount() <= 64);
     QVERIFY(paged.plainText().contains(QStringLiteral("part 299")));
+}
+
+void ReadingTest::mouseAndKeysSelectAndCopy() {
+    PageView view;
+    view.resize(600, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setDocument(Build("{\\rtf1\\paperw11906\\paperh16838 alpha beta gamma\\par}"));
+    const auto at = [&view](int position) {
+        const auto [page, line] = view.pagedDocument().locate(position);
+        return (view.pageRect(page).topLeft() + line.center() * view.zoom()).toPoint();
+    };
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, at(0));
+    QTest::mouseMove(view.viewport(), at(10));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at(10));
+    QCOMPARE(view.selectedText(), QStringLiteral("alpha beta"));
+    QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(view.selectedText(), QStringLiteral("alpha beta "));
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("alpha beta "));
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, at(13));
+    QCOMPARE(view.selectedText(), QStringLiteral("gamma"));
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(view.selectedText().trimmed(), QStringLiteral("alpha beta gamma"));
 }
 
 void ReadingTest::wideTableCanBeReached_data() {
@@ -309,6 +335,14 @@ void ReadingTest::findWalksHitsAndClosesClean() {
     QVERIFY(bar->isHidden());
     QVERIFY(view->searchHits().empty());
     QVERIFY(view->hasFocus());
+
+    // Reopened, it finds again what it found; Escape in the text closes it as well.
+    bar->open();
+    QCOMPARE(view->searchHits().size(), std::size_t(1));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(bar->isHidden());
+    QVERIFY(view->searchHits().empty());
 }
 
 void ReadingTest::pdfHasEachSectionsPages() {
