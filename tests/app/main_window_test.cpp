@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QContextMenuEvent>
 #include <QDate>
 #include <QLineEdit>
 #include <QSettings>
@@ -59,6 +60,7 @@ private slots:
     void firstArrowKeyFromAFreshStartSelectsAnEnd_data();
     void firstArrowKeyFromAFreshStartSelectsAnEnd();
     void doubleClickAndEnterSendToWord();
+    void contextMenuSelectsTheEntryAndOffersANewDocument();
     void statusBarSaysWhereTheFileIs();
     void newDocumentIsAFreshNamedCopy();
     void tooltipsAndSplitterAreRemembered();
@@ -407,6 +409,25 @@ void MainWindowTest::doubleClickAndEnterSendToWord()
     QCOMPARE(m_opener->requests.size(), size_t(2));
     QCOMPARE(m_opener->requests[0].file, m_window->workFolder().HandOffPath("Трудовой_договор"));
     QCOMPARE(m_opener->requests[1].file, m_opener->requests[0].file);
+}
+
+void MainWindowTest::contextMenuSelectsTheEntryAndOffersANewDocument()
+{
+    QTreeWidgetItem* item = list()->topLevelItem(3);
+    QStringList offered;
+    QTimer::singleShot(0, this, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            for (QAction* action : popup->actions())
+                if (!action->isSeparator())
+                    offered << action->objectName();
+            popup->close();
+        }
+    });
+    const QPoint at = list()->visualItemRect(item).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list()->viewport(), &event);
+    QVERIFY2(offered.contains("NewFromTemplate1") && offered.contains("SendtoWord1"), qPrintable(offered.join(',')));
+    QVERIFY(readFile(m_window->workFolder().CurrentScratchPath()) == storedText("t_4"));
 }
 
 void MainWindowTest::statusBarSaysWhereTheFileIs()
