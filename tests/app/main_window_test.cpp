@@ -8,22 +8,20 @@
 #include "velmora_application.h"
 
 #include <QAction>
-#include <QDir>
 #include <QContextMenuEvent>
 #include <QDate>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
-#include <QSet>
 #include <QTabWidget>
-#include <QLineEdit>
-#include <QSettings>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -688,6 +686,9 @@ int main(int argc, char** argv)
 {
     velmora::VelmoraApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);  // settings stay out of the user's
+    // A settings folder of this run's own: test runs side by side must not share one.
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     PicturesTest pictures;
     ErrorBoxTest errorBox;
     DocumentsFolderTest documents;

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QSettings>
 #include <QTest>
 
 #include <cerrno>
@@ -147,6 +149,9 @@ void TranslationTest::unwritableFolderSaysWhatToDo()
 int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);
+    // A settings folder of this run's own: test runs side by side must not share one.
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     velmora::VelmoraApplication application(argc, argv);
     TranslationTest test;
     return QTest::qExec(&test, argc, argv);
