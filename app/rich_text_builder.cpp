@@ -212,9 +212,9 @@ void RichTextBuilder::OnParagraphEnd(const rtf::ParagraphFormat& p) {
     case rtf::LineSpacing::AtLeast: block.setLineHeight(Px(p.lineSpacing), QTextBlockFormat::MinimumHeight); break;
     }
     if (p.background.isSet) block.setBackground(ToColor(p.background));
-    if (p.tabCount > 0) {
+    if (p.tabs.count > 0) {
         QList<QTextOption::Tab> tabs;
-        tabs.reserve(p.tabCount);
+        tabs.reserve(p.tabs.count);
         for (const rtf::TabStop& stop : p.TabStops()) {
             QTextOption::TabType type = QTextOption::LeftTab;
             if (stop.alignment == rtf::TabAlignment::Right) type = QTextOption::RightTab;

@@ -36,7 +36,7 @@ public:
     void OnLineBreak(const CharFormat& format) override { CheckFormat(format); }
     void OnParagraphEnd(const ParagraphFormat& format) override {
         CheckContentPlace();
-        if (format.tabCount > kMaxTabStops) Fault("too many tab stops");
+        if (format.tabs.count > kMaxTabStops) Fault("too many tab stops");
         if (m_inTable.size() > 0 && m_inTable.back() != Where::Cell) Fault("paragraph outside a cell");
     }
     void OnPageBreak() override { CheckContentPlace(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <string>
 
 namespace velmora::rtf {
@@ -19,7 +20,6 @@ public:
     static CodePage SymbolFont();
     static CodePage WingdingsFont();
 
-    int Number() const { return m_number; }
     Kind GetKind() const { return m_kind; }
     bool IsSymbolFont() const { return m_kind == Kind::Symbol || m_kind == Kind::Wingdings; }
 
@@ -72,5 +72,15 @@ inline char* EncodeUtf8(char32_t c, char* to) {
 
 // Appends one Unicode code point to `out` as UTF-8.
 void AppendCodePointAsUtf8(char32_t c, std::string& out);
+
+// The code point of UTF-16 `text` at `i`, which moves past it; an unpaired
+// surrogate half reads as U+FFFD.
+inline char32_t NextCodePoint(std::u16string_view text, std::size_t& i) {
+    const char32_t c = text[i++];
+    if (c < 0xD800 || c > 0xDFFF) return c;
+    if (c <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF)
+        return 0x10000 + ((c - 0xD800) << 10) + (text[i++] - 0xDC00);
+    return 0xFFFD;
+}
 
 }  // namespace velmora::rtf

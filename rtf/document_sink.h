@@ -2,13 +2,15 @@
 // with the formatting in force for each. Lengths are in twips (1/20 pt).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace velmora::rtf {
 
@@ -28,8 +30,21 @@ enum class FontFamily : std::uint8_t { Unknown, Roman, Swiss, Modern, Script, De
 enum class Underline : std::uint8_t { None, Single, Double, Dotted, Dashed, Wave, Thick, Words };
 enum class VerticalPosition : std::uint8_t { Baseline, Superscript, Subscript };
 
+// A font's name: a view into the reader's font table. The same font is the same
+// view, so equal names are mostly found without comparing their text.
+struct FontName : std::u16string_view {
+    FontName() = default;
+    // From anything a view can be made of: a view, a string, a literal.
+    template <typename Text>
+        requires std::is_convertible_v<const Text&, std::u16string_view>
+    FontName(const Text& name) : std::u16string_view(name) {}
+    bool operator==(const FontName& o) const {
+        return (data() == o.data() && size() == o.size()) ||
+               static_cast<std::u16string_view>(*this) == static_cast<std::u16string_view>(o);
+    }
+};
+
 struct CharFormat {
-    std::u16string_view fontName;  // empty: the view's default font
     FontFamily fontFamily = FontFamily::Unknown;
     std::int32_t fontSize = 24;    // half-points, 2..3276
     std::int32_t raise = 0;        // half-points up (negative: down), from \up and \dn
@@ -44,20 +59,10 @@ struct CharFormat {
     bool listMarker = false;  // the text is a list item's number or bullet
     Color color;
     Color background;         // highlight or character shading
+    FontName fontName;        // empty: the view's default font; last, as the slowest to compare
 
-    bool operator==(const CharFormat& o) const {
-        // Font names are views into the reader's font table: the same font is
-        // the same view, so the text is compared only when the views differ.
-        // From the size to the background the fields follow one another without
-        // padding (checked below) and are compared as one block.
-        const bool sameFont = (fontName.data() == o.fontName.data() && fontName.size() == o.fontName.size()) ||
-                              fontName == o.fontName;
-        return std::memcmp(&fontSize, &o.fontSize, kBlockSize) == 0 && fontFamily == o.fontFamily && sameFont;
-    }
-    static constexpr std::size_t kBlockSize = 2 * sizeof(std::int32_t) + 2 + 7 * sizeof(bool) + 2 * sizeof(Color);
+    bool operator==(const CharFormat&) const = default;
 };
-static_assert(offsetof(CharFormat, background) + sizeof(Color) - offsetof(CharFormat, fontSize) ==
-              CharFormat::kBlockSize);
 
 enum class Alignment : std::uint8_t { Left, Center, Right, Justify };
 enum class TabAlignment : std::uint8_t { Left, Center, Right, Decimal };
@@ -77,22 +82,28 @@ struct BorderLine {
     std::int16_t width = 0;    // twips
     std::int16_t spacing = 0;  // twips between the line and the text
     Color color;
-    // The style, then width, spacing and colour as one block: they follow one
-    // another without padding (checked below).
-    bool operator==(const BorderLine& o) const {
-        return style == o.style && std::memcmp(&width, &o.width, 2 * sizeof(std::int16_t) + sizeof(Color)) == 0;
-    }
+    bool operator==(const BorderLine&) const = default;
 };
-static_assert(offsetof(BorderLine, spacing) == offsetof(BorderLine, width) + 2 &&
-              offsetof(BorderLine, color) == offsetof(BorderLine, width) + 4);
 
 constexpr std::size_t kMaxTabStops = 32;
+
+// A paragraph's tab stops by position: the first `count` are in use, and
+// only they count in a comparison.
+struct TabList {
+    std::uint8_t count = 0;
+    std::array<TabStop, kMaxTabStops> stops{};
+
+    TabStop& operator[](std::size_t i) { return stops[i]; }
+    const TabStop& operator[](std::size_t i) const { return stops[i]; }
+    bool operator==(const TabList& o) const {
+        return count == o.count && std::equal(stops.begin(), stops.begin() + count, o.stops.begin());
+    }
+};
 
 struct ParagraphFormat {
     Alignment alignment = Alignment::Left;
     LineSpacing lineSpacingRule = LineSpacing::Auto;
     bool pageBreakBefore = false;
-    std::uint8_t tabCount = 0;
     std::int32_t leftIndent = 0;
     std::int32_t rightIndent = 0;
     std::int32_t firstLineIndent = 0;  // relative to leftIndent; negative: hanging
@@ -102,25 +113,11 @@ struct ParagraphFormat {
     std::int32_t lineSpacing = 0;
     Color background;
     BorderLine borderTop, borderBottom, borderLeft, borderRight;
-    std::array<TabStop, kMaxTabStops> tabs{};
+    TabList tabs;
 
-    std::span<const TabStop> TabStops() const { return {tabs.data(), tabCount}; }
-    // Only the tab stops in use count.
-    bool operator==(const ParagraphFormat& other) const {
-        // Everything before the borders is one block without padding (checked
-        // below): one comparison instead of ten.
-        if (std::memcmp(this, &other, kHeadSize) != 0 || !(borderTop == other.borderTop) ||
-            !(borderBottom == other.borderBottom) || !(borderLeft == other.borderLeft) ||
-            !(borderRight == other.borderRight))
-            return false;
-        for (std::size_t i = 0; i < tabCount; ++i)
-            if (!(tabs[i] == other.tabs[i])) return false;
-        return true;
-    }
-    static constexpr std::size_t kHeadSize = 4 * sizeof(std::uint8_t) + 6 * sizeof(std::int32_t) + sizeof(Color);
+    std::span<const TabStop> TabStops() const { return {tabs.stops.data(), tabs.count}; }
+    bool operator==(const ParagraphFormat&) const = default;
 };
-static_assert(offsetof(ParagraphFormat, background) + sizeof(Color) == ParagraphFormat::kHeadSize &&
-              offsetof(ParagraphFormat, borderTop) == ParagraphFormat::kHeadSize);
 
 enum class VerticalAlignment : std::uint8_t { Top, Center, Bottom };
 

@@ -20,7 +20,7 @@ std::size_t CacheSlot(const CharFormat& f) {
 std::size_t CacheSlot(const ParagraphFormat& p) {
     const auto h = static_cast<std::size_t>(p.leftIndent) * 31 + static_cast<std::size_t>(p.firstLineIndent) * 7 +
                    static_cast<std::size_t>(p.spaceAfter) * 3 + static_cast<std::size_t>(p.spaceBefore) +
-                   static_cast<std::size_t>(p.alignment) * 101 + p.tabCount * 13 + static_cast<std::size_t>(p.lineSpacing);
+                   static_cast<std::size_t>(p.alignment) * 101 + p.tabs.count * 13 + static_cast<std::size_t>(p.lineSpacing);
     return (h ^ (h >> 7)) % EventTapeCacheSize;
 }
 

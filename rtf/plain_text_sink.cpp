@@ -14,19 +14,13 @@ void AppendUtf16AsUtf8(std::u16string_view text, std::string& out) {
     char* const begin = out.data() + at;
     char* to = begin;
     const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size; ++i) {
-        char32_t c = text[i];
-        if (c < 0x80) {
-            *to++ = static_cast<char>(c);
+    for (std::size_t i = 0; i < size;) {
+        if (text[i] < 0x80) {
+            *to++ = static_cast<char>(text[i++]);
             continue;
         }
+        const char32_t c = NextCodePoint(text, i);
         if (c == 0x00AD) continue;  // a soft hyphen only marks where a word may break
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < size && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;  // an unpaired half
-        }
         to = EncodeUtf8(c, to);
     }
     out.resize(at + static_cast<std::size_t>(to - begin));

@@ -2,16 +2,18 @@
 
 #include "code_pages.h"
 #include "event_tape.h"
+#include "field_instructions.h"
+#include "font_table.h"
 #include "keywords.h"
 #include "lexer.h"
-#include "reader_limits.h"
 #include "list_numbering.h"
+#include "picture_reader.h"
+#include "reader_limits.h"
 #include "table_assembler.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -45,7 +47,7 @@ struct GroupState {
     CharFormat chr;
     ParagraphFormat para;
     CodePage codePage;
-    std::int32_t fontIndex = -1;  // into RtfReader::Impl::fonts; -1: none chosen yet
+    std::int32_t fontIndex = -1;  // into the font table; -1: none chosen yet
     std::int32_t styleNumber = 0;
     std::int16_t itap = -1;       // -1: not given
     std::int16_t listOverride = 0;  // \ls of the paragraph; 0: none
@@ -84,11 +86,6 @@ enum : std::uint32_t {
     kSetBackground = 1u << 10, kSetHidden = 1u << 11,
 };
 
-struct FontInfo {
-    std::u16string name;
-    FontFamily family = FontFamily::Unknown;
-    CodePage codePage;
-};
 
 
 struct Style {
@@ -104,79 +101,6 @@ enum class BorderTarget : std::uint8_t {
     None, ParaTop, ParaBottom, ParaLeft, ParaRight, ParaBox, CellTop, CellLeft, CellBottom, CellRight,
     RowTop, RowLeft, RowBottom, RowRight,
 };
-
-struct PictureState {
-    PictureFormat format = PictureFormat::Other;
-    std::int32_t width = 0, height = 0, goalWidth = 0, goalHeight = 0, scaleX = 100, scaleY = 100;
-    std::string_view binary;
-    bool hasBinary = false;
-    int pendingNibble = -1;
-    std::vector<std::byte>* data = nullptr;
-};
-
-bool StartsWithNoCase(std::u16string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char16_t c = text[i];
-        if (c >= 'a' && c <= 'z') c = static_cast<char16_t>(c - 'a' + 'A');
-        if (c != static_cast<unsigned char>(prefix[i])) return false;
-    }
-    return true;
-}
-
-
-// The target of a HYPERLINK field instruction: its quoted (or first bare)
-// argument, "#name" for a \l bookmark link; empty when it is no hyperlink.
-std::string HyperlinkTarget(std::u16string_view instruction) {
-    std::size_t pos = 0;
-    while (pos < instruction.size() && instruction[pos] == ' ') ++pos;
-    instruction.remove_prefix(pos);
-    if (!StartsWithNoCase(instruction, "HYPERLINK")) return {};
-    instruction.remove_prefix(9);
-    std::string url;
-    std::string anchor;
-    bool nextIsAnchor = false;
-    std::size_t i = 0;
-    while (i < instruction.size()) {
-        const char16_t c = instruction[i];
-        if (c == ' ') {
-            ++i;
-            continue;
-        }
-        std::u16string_view argument;
-        if (c == '"') {
-            const std::size_t end = instruction.find(u'"', i + 1);
-            argument = instruction.substr(i + 1, end == std::u16string_view::npos ? std::u16string_view::npos : end - i - 1);
-            i = end == std::u16string_view::npos ? instruction.size() : end + 1;
-        } else {
-            std::size_t end = i;
-            while (end < instruction.size() && instruction[end] != ' ') ++end;
-            argument = instruction.substr(i, end - i);
-            i = end;
-            if (argument.size() >= 2 && argument[0] == '\\') {
-                nextIsAnchor = argument[1] == 'l';
-                continue;
-            }
-        }
-        std::string text;
-        for (std::size_t k = 0; k < argument.size(); ++k) {
-            char32_t ch = argument[k];
-            if (ch >= 0xD800 && ch <= 0xDBFF && k + 1 < argument.size()) {
-                ch = 0x10000 + ((ch - 0xD800) << 10) + (argument[k + 1] - 0xDC00);
-                ++k;
-            }
-            AppendCodePointAsUtf8(ch, text);
-        }
-        if (nextIsAnchor) {
-            anchor = text;
-            nextIsAnchor = false;
-        } else if (url.empty()) {
-            url = text;
-        }
-    }
-    if (!anchor.empty()) return url + "#" + anchor;
-    return url;
-}
 
 }  // namespace
 
@@ -202,28 +126,13 @@ struct RtfReader::Impl {
     std::vector<GroupState> stack;
     std::size_t unsavedDepth = 0;  // groups opened beyond kMaxGroupDepth
     bool starPending = false;      // \* was read; the next word decides
-    bool groupJustOpened = false;
 
     CodePage ansiCodePage;
     std::int32_t defaultFontNumber = 0;
     std::int32_t defaultFontIndex = -1;
-    std::deque<FontInfo> fonts;  // a deque: names are viewed by formats, so entries never move
-    std::unordered_map<std::int32_t, std::int32_t> fontByNumber;
-    // The same for the usual small numbers, without hashing: \f comes with
-    // nearly every run of text.
-    static constexpr std::int32_t kSmallFontNumbers = 1024;
-    std::vector<std::int32_t> smallFontIndex = std::vector<std::int32_t>(kSmallFontNumbers, -1);
+    FontTable fonts;
     std::vector<Color> colors;
     std::unordered_map<std::int32_t, Style> styles;
-
-    // font table entry being read
-    bool fontEntryOpen = false;
-    bool fontEntryNamed = false;
-    std::int32_t fontEntryNumber = 0;
-    std::int32_t fontEntryCharset = -1;
-    std::int32_t fontEntryCodePage = -1;
-    FontFamily fontEntryFamily = FontFamily::Unknown;
-    std::u16string fontEntryName;
 
     // colour table entry being read
     Color colorEntry;
@@ -267,8 +176,7 @@ struct RtfReader::Impl {
     // fields, shapes, pictures
     std::u16string fieldInstruction;
     std::u16string shapePropertyName;
-    PictureState picture;
-    std::deque<std::vector<std::byte>> pictureStore;
+    PictureReader picture;
     int footnoteCount = 0;
 
     // sections: the document's page, the current section's, and whether the
@@ -284,17 +192,13 @@ struct RtfReader::Impl {
         stack.emplace_back();
         unsavedDepth = 0;
         starPending = false;
-        groupJustOpened = false;
         ansiCodePage = CodePage::FromNumber(1252);
         stack.back().codePage = ansiCodePage;
         defaultFontNumber = 0;
         defaultFontIndex = -1;
-        fonts.clear();
-        fontByNumber.clear();
-        std::fill(smallFontIndex.begin(), smallFontIndex.end(), -1);
+        fonts.Clear();
         colors.clear();
         styles.clear();
-        fontEntryOpen = false;
         colorEntry = {};
         pendingLead = -1;
         pendingHigh = 0;
@@ -311,8 +215,7 @@ struct RtfReader::Impl {
         borderTarget = BorderTarget::None;
         fieldInstruction.clear();
         shapePropertyName.clear();
-        picture = PictureState{};
-        pictureStore.clear();
+        picture.Clear();
         footnoteCount = 0;
         documentPage = SectionFormat{};
         sectionPage = SectionFormat{};
@@ -379,7 +282,7 @@ struct RtfReader::Impl {
         if (skipped) return true;
         switch (destination) {
         case Destination::FontTable:
-            CommitFontEntry();
+            fonts.EndEntry();
             if (top.destination != Destination::FontTable) ApplyDefaultFont();
             break;
         case Destination::Picture:
@@ -444,7 +347,6 @@ struct RtfReader::Impl {
         }
         if (ps & kSetTabs) {
             para.tabs = s.para.tabs;
-            para.tabCount = s.para.tabCount;
         }
         if (ps & kSetLineSpacing) {
             para.lineSpacingRule = s.para.lineSpacingRule;
@@ -499,15 +401,15 @@ struct RtfReader::Impl {
     }
 
     void SelectFont(GroupState& s, std::int32_t index) {
-        const FontInfo& font = fonts[static_cast<std::size_t>(index)];
+        const FontInfo& font = fonts.At(index);
         s.fontIndex = index;
-        s.chr.fontName = font.name;
+        s.chr.fontName = std::u16string_view(font.name);
         s.chr.fontFamily = font.family;
         s.codePage = font.codePage;
     }
 
     void ApplyDefaultFont() {
-        defaultFontIndex = FontIndexOf(defaultFontNumber);
+        defaultFontIndex = fonts.IndexOf(defaultFontNumber);
         if (defaultFontIndex < 0) return;
         // Text outside any \f uses the default font, also in the groups already open.
         for (GroupState& s : stack)
@@ -515,62 +417,6 @@ struct RtfReader::Impl {
         charDirty = true;
     }
 
-    CodePage FontEntryCodePage() const {
-        const int fromCharset = fontEntryCharset >= 0 ? CodePageOfCharset(fontEntryCharset) : -1;
-        if (fromCharset == kSymbolCharsetCodePage) return CodePage::SymbolFont();
-        if (fromCharset > 0) return CodePage::FromNumber(fromCharset);
-        if (fontEntryCodePage > 0) return CodePage::FromNumber(fontEntryCodePage);
-        return ansiCodePage;
-    }
-
-    void BeginFontEntry(std::int32_t number) {
-        CommitFontEntry();
-        fontEntryOpen = true;
-        fontEntryNamed = false;
-        fontEntryNumber = number;
-        fontEntryCharset = -1;
-        fontEntryCodePage = -1;
-        fontEntryFamily = FontFamily::Unknown;
-        fontEntryName.clear();
-        fontEntryPageKnown = false;
-    }
-
-    void CommitFontEntry() {
-        if (!fontEntryOpen) return;
-        fontEntryOpen = false;
-        FlushPendingBytes();
-        while (!fontEntryName.empty() && (fontEntryName.back() == ' ' || fontEntryName.back() == ';'))
-            fontEntryName.pop_back();
-        std::size_t lead = 0;
-        while (lead < fontEntryName.size() && fontEntryName[lead] == ' ') ++lead;
-        FontInfo font;
-        font.name = fontEntryName.substr(lead);
-        font.family = fontEntryFamily;
-        font.codePage = FontEntryCodePage();
-        // Old writers name the Symbol font without its charset; its bytes are
-        // symbols all the same.
-        if ((fontEntryCharset < 0 || fontEntryCharset == 1) && font.name.size() == 6 &&
-            StartsWithNoCase(font.name, "SYMBOL"))
-            font.codePage = CodePage::SymbolFont();
-        if (font.codePage.GetKind() == CodePage::Kind::Symbol && StartsWithNoCase(font.name, "WINGDINGS"))
-            font.codePage = CodePage::WingdingsFont();
-        // OpenSymbol's bytes are written as Windows-1252 ones, whatever charset it is given.
-        if (font.name.size() == 10 && StartsWithNoCase(font.name, "OPENSYMBOL")) font.codePage = CodePage::FromNumber(1252);
-        // A repeated number keeps its first entry.
-        if (fontByNumber.count(fontEntryNumber) != 0) return;
-        fonts.push_back(std::move(font));
-        const auto index = static_cast<std::int32_t>(fonts.size() - 1);
-        fontByNumber.emplace(fontEntryNumber, index);
-        if (fontEntryNumber >= 0 && fontEntryNumber < kSmallFontNumbers)
-            smallFontIndex[static_cast<std::size_t>(fontEntryNumber)] = index;
-    }
-
-    // The font table index of font number `number`, -1 when it is not defined.
-    std::int32_t FontIndexOf(std::int32_t number) const {
-        if (number >= 0 && number < kSmallFontNumbers) return smallFontIndex[static_cast<std::size_t>(number)];
-        const auto found = fontByNumber.find(number);
-        return found == fontByNumber.end() ? -1 : found->second;
-    }
 
     Color ColorAt(std::int32_t index) const {
         if (index <= 0 || static_cast<std::size_t>(index) >= colors.size()) return {};
@@ -643,7 +489,7 @@ struct RtfReader::Impl {
     // A list level's text, decoded now that its font is known. Its first
     // character is its length; bytes below 9 stand for level numbers.
     void EndListLevel(std::int32_t fontIndex) {
-        const CodePage page = fontIndex >= 0 ? fonts[static_cast<std::size_t>(fontIndex)].codePage : ansiCodePage;
+        const CodePage page = fontIndex >= 0 ? fonts.At(fontIndex).codePage : ansiCodePage;
         std::u16string text;
         for (std::size_t i = 1; i < levelText.size(); ++i) {
             const LevelTextItem item = levelText[i];
@@ -732,12 +578,11 @@ struct RtfReader::Impl {
     void AddToDestination(char16_t c) {
         switch (Top().destination) {
         case Destination::FontTable:
-            if (!fontEntryOpen) break;
-            if (c == ';') {
-                CommitFontEntry();
-            } else {
-                fontEntryName.push_back(c);
-            }
+            if (!fonts.EntryOpen()) break;
+            if (c == ';')
+                fonts.EndEntry();
+            else
+                fonts.AddToName(c);
             break;
         case Destination::ColorTable:
             if (c == ';') {
@@ -766,27 +611,11 @@ struct RtfReader::Impl {
         }
     }
 
-    void FlushPendingBytes() {
-        if (pendingLead >= 0) {
-            pendingLead = -1;
-        }
-    }
-
     CodePage CurrentCodePage() {
         const GroupState& s = stack.back();
-        if (s.destination == Destination::FontTable && fontEntryOpen) {
-            // A font's name is written in the font's own code page (symbol fonts: 1252).
-            if (!fontEntryPageKnown) {
-                fontEntryPage = FontEntryCodePage();
-                if (fontEntryPage.IsSymbolFont()) fontEntryPage = CodePage::FromNumber(1252);
-                fontEntryPageKnown = true;
-            }
-            return fontEntryPage;
-        }
+        if (s.destination == Destination::FontTable && fonts.EntryOpen()) return fonts.NameCodePage();
         return s.codePage;
     }
-    CodePage fontEntryPage;
-    bool fontEntryPageKnown = false;
 
     void EmitByte(std::uint8_t byte) {
         const CodePage page = CurrentCodePage();
@@ -808,7 +637,7 @@ struct RtfReader::Impl {
         lastHexWasCrBefore = false;
         const GroupState& s = stack.back();
         if (s.destination == Destination::Picture) {
-            AddPictureHex(bytes);
+            picture.AddHex(bytes);
             return;
         }
         const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -1079,54 +908,8 @@ struct RtfReader::Impl {
 
     // ------------------------------------------------------------ pictures
 
-    void BeginPicture() {
-        picture = PictureState{};
-    }
-
-    void AddPictureHex(std::string_view bytes) {
-        if (picture.format != PictureFormat::Png && picture.format != PictureFormat::Jpeg) return;
-        if (picture.hasBinary) return;
-        if (picture.data == nullptr) {
-            pictureStore.emplace_back();
-            picture.data = &pictureStore.back();
-            picture.data->reserve(bytes.size() / 2);
-        }
-        std::vector<std::byte>& out = *picture.data;
-        int nibble = picture.pendingNibble;
-        for (const char ch : bytes) {
-            const std::int8_t v = detail::kHexDigits[static_cast<unsigned char>(ch)];
-            if (v < 0) continue;  // spaces and line breaks between digits
-            if (nibble < 0) {
-                nibble = v;
-            } else {
-                out.push_back(static_cast<std::byte>((nibble << 4) | v));
-                nibble = -1;
-            }
-        }
-        picture.pendingNibble = nibble;  // an odd final digit is dropped
-    }
-
     void EmitPicture() {
-        Picture out;
-        out.format = picture.format;
-        if (picture.hasBinary)
-            out.data = std::as_bytes(std::span<const char>(picture.binary.data(), picture.binary.size()));
-        else if (picture.data != nullptr)
-            out.data = *picture.data;
-        if (out.format != PictureFormat::Png && out.format != PictureFormat::Jpeg) out.data = {};
-        // The shown size: the goal size (twips), else the pixel size at 96 dpi for
-        // bitmaps and hundredths of a millimetre for metafiles; then the scale.
-        const bool metafile = out.format == PictureFormat::Emf || out.format == PictureFormat::Wmf;
-        std::int64_t width = picture.goalWidth > 0 ? picture.goalWidth
-                                                   : (metafile ? std::int64_t{picture.width} * 1440 / 2540
-                                                               : std::int64_t{picture.width} * 15);
-        std::int64_t height = picture.goalHeight > 0 ? picture.goalHeight
-                                                     : (metafile ? std::int64_t{picture.height} * 1440 / 2540
-                                                                 : std::int64_t{picture.height} * 15);
-        width = width * std::clamp(picture.scaleX, 1, 1000) / 100;
-        height = height * std::clamp(picture.scaleY, 1, 1000) / 100;
-        out.width = static_cast<std::int32_t>(std::clamp<std::int64_t>(width, 0, kMaxLength));
-        out.height = static_cast<std::int32_t>(std::clamp<std::int64_t>(height, 0, kMaxLength));
+        const Picture out = picture.Finish();
         FlushRun();
         InlineTarget().OnPicture(out);
     }
@@ -1149,7 +932,7 @@ struct RtfReader::Impl {
             break;
         case Keyword::Pict:
             s.destination = Destination::Picture;
-            BeginPicture();
+            picture.Begin();
             break;
         case Keyword::FieldInstruction:
             if (s.destination != Destination::FieldInstruction) {
@@ -1297,8 +1080,7 @@ struct RtfReader::Impl {
         case Keyword::Bin: {
             const std::string_view bytes = lexer.TakeBinary(has ? p : 0);
             if (s.destination == Destination::Picture) {
-                picture.binary = bytes;
-                picture.hasBinary = true;
+                picture.SetBinary(bytes);
             }
             skipUnits = 0;
             break;
@@ -1306,30 +1088,28 @@ struct RtfReader::Impl {
         // ---- font table and colours
         case Keyword::F:
             if (s.destination == Destination::FontTable) {
-                BeginFontEntry(p);
+                fonts.BeginEntry(p, ansiCodePage);
             } else if (has) {
                 // An undefined font leaves the current one in force.
-                if (const std::int32_t index = FontIndexOf(p); index >= 0) {
+                if (const std::int32_t index = fonts.IndexOf(p); index >= 0) {
                     SelectFont(s, index);
                     WroteChar(s, kSetFont);
                 }
             }
             break;
         case Keyword::FCharset:
-            if (s.destination == Destination::FontTable) fontEntryCharset = p;
-            fontEntryPageKnown = false;
+            if (s.destination == Destination::FontTable) fonts.SetCharset(p);
             break;
         case Keyword::Cpg:
-            if (s.destination == Destination::FontTable) fontEntryCodePage = p;
-            fontEntryPageKnown = false;
+            if (s.destination == Destination::FontTable) fonts.SetCodePage(p);
             break;
-        case Keyword::FNil: fontEntryFamily = FontFamily::Unknown; break;
-        case Keyword::FRoman: fontEntryFamily = FontFamily::Roman; break;
-        case Keyword::FSwiss: fontEntryFamily = FontFamily::Swiss; break;
-        case Keyword::FModern: fontEntryFamily = FontFamily::Modern; break;
-        case Keyword::FScript: fontEntryFamily = FontFamily::Script; break;
-        case Keyword::FDecor: fontEntryFamily = FontFamily::Decorative; break;
-        case Keyword::FTech: fontEntryFamily = FontFamily::Technical; break;
+        case Keyword::FNil: fonts.SetFamily(FontFamily::Unknown); break;
+        case Keyword::FRoman: fonts.SetFamily(FontFamily::Roman); break;
+        case Keyword::FSwiss: fonts.SetFamily(FontFamily::Swiss); break;
+        case Keyword::FModern: fonts.SetFamily(FontFamily::Modern); break;
+        case Keyword::FScript: fonts.SetFamily(FontFamily::Script); break;
+        case Keyword::FDecor: fonts.SetFamily(FontFamily::Decorative); break;
+        case Keyword::FTech: fonts.SetFamily(FontFamily::Technical); break;
         case Keyword::Red:
             colorEntry.red = static_cast<std::uint8_t>(std::clamp(p, 0, 255));
             colorEntry.isSet = true;
@@ -1434,16 +1214,16 @@ struct RtfReader::Impl {
         case Keyword::TlMdot: s.tabLeader = TabLeader::MiddleDots; break;
         case Keyword::Tx:
         case Keyword::Tb:
-            if (keyword == Keyword::Tx && s.para.tabCount < kMaxTabStops) {
+            if (keyword == Keyword::Tx && s.para.tabs.count < kMaxTabStops) {
                 TabStop stop{ClampPositive(p), s.tabAlignment, s.tabLeader};
-                auto* begin = s.para.tabs.data();
-                auto* end = begin + s.para.tabCount;
+                auto* begin = s.para.tabs.stops.data();
+                auto* end = begin + s.para.tabs.count;
                 auto* at = std::lower_bound(begin, end, stop.position,
                                             [](const TabStop& t, std::int32_t pos) { return t.position < pos; });
                 if (at == end || at->position != stop.position) {
                     std::move_backward(at, end, end + 1);
                     *at = stop;
-                    ++s.para.tabCount;
+                    ++s.para.tabs.count;
                 }
             }
             s.tabAlignment = TabAlignment::Left;
@@ -1608,7 +1388,7 @@ struct RtfReader::Impl {
         case Keyword::PnF:
             // The marker's texts are written in its font.
             if (s.destination == Destination::Pn)
-                if (const std::int32_t index = FontIndexOf(p); index >= 0) SelectFont(s, index);
+                if (const std::int32_t index = fonts.IndexOf(p); index >= 0) SelectFont(s, index);
             break;
         // ---- page geometry: the document's words set the sections' defaults
         case Keyword::PaperW: SetPage(&SectionFormat::paperWidth, token, true, false); break;
@@ -1741,7 +1521,7 @@ struct RtfReader::Impl {
         // The end of the input closes every open group.
         unsavedDepth = 0;
         while (stack.size() > 1) PopGroup(false);
-        CommitFontEntry();
+        fonts.EndEntry();
         FlushRun();
         if (ParagraphHasContent()) EndParagraph();
         while (!tables.empty()) CloseTopTable();

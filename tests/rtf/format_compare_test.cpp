@@ -70,7 +70,7 @@ class ParagraphFormatCompare : public testing::TestWithParam<ParagraphCase> {};
 
 TEST_P(ParagraphFormatCompare, OneChangedFieldMakesFormatsDiffer) {
     ParagraphFormat base;
-    base.tabCount = 1;
+    base.tabs.count = 1;
     base.tabs[0].position = 720;
     ExpectChangeMakesFormatsDiffer(base, GetParam().change);
 }
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, ParagraphFormatCompare,
     testing::Values(
         ParagraphCase{"Alignment", [](ParagraphFormat& p) { p.alignment = Alignment::Justify; }},
-        ParagraphCase{"TabCount", [](ParagraphFormat& p) { p.tabCount = 2; }},
+        ParagraphCase{"TabCount", [](ParagraphFormat& p) { p.tabs.count = 2; }},
         ParagraphCase{"LeftIndent", [](ParagraphFormat& p) { p.leftIndent = 360; }},
         ParagraphCase{"LineSpacing", [](ParagraphFormat& p) { p.lineSpacing = 276; }},
         ParagraphCase{"BackgroundSet", [](ParagraphFormat& p) { p.background.isSet = true; }},
