@@ -1,6 +1,7 @@
 // velmora-bench: the reader's speed and memory on the largest documents, and
 // the whole selection path against Qt's own HTML import of the same content.
 // JSON output: velmora-bench --benchmark_format=json
+#include "read_file.h"
 #include "document_library.h"
 #include "event_tape.h"
 #include "plain_text_sink.h"
@@ -64,12 +65,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace velmora;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using velmora::testing::ReadWholeFile;
 
 struct Input {
     std::string name;
@@ -90,7 +86,7 @@ std::vector<Input> Inputs() {
     if (!largest.bytes.empty()) inputs.push_back(largest);
     for (const char* file : {"striprtf_issue_29_bad.rtf", "rtfjs_wmf-and-emf.rtf", "tika_testRTFEmbeddedFiles.rtf"}) {
         const fs::path path = fs::path(VELMORA_RTF_CORPUS) / file;
-        if (fs::exists(path)) inputs.push_back({fs::path(file).stem().string(), ReadFile(path), {}});
+        if (fs::exists(path)) inputs.push_back({fs::path(file).stem().string(), ReadWholeFile(path), {}});
     }
     // Hostile input: 8 MB of table marks, one tiny row after another in one
     // table. What a table costs per row and cell must keep its memory a small
@@ -230,7 +226,7 @@ void ShowDocument(benchmark::State& state, const Input& input) {
         } else {
             std::ofstream(scratch, std::ios::binary).write(input.bytes.data(), static_cast<std::streamsize>(input.bytes.size()));
         }
-        const std::string bytes = ReadFile(scratch);
+        const std::string bytes = ReadWholeFile(scratch);
         std::unique_ptr<QTextDocument> document(BuildRichTextDocument(bytes, nullptr));
         LayOut(*document);
     }

@@ -115,13 +115,16 @@ void TableAssembler::RowCells(std::size_t r, const Grid& grid, std::vector<Maste
     const Row& row = m_rows[r];
     const RowDef& def = m_defs[row.def];
     RowEdges(row, m_edges);
-    m_rowCells.assign(m_edges.size() - 1, CellInfo{});
+    m_rowCells.resize(m_edges.size() - 1);  // every field is set below
     std::int32_t horizontalMaster = -1;
     std::fill(next.begin(), next.end(), Master{});
     const std::int32_t gap = std::min(ClampPositive(def.gap), kMaxPadding);
     for (std::size_t c = 0; c < m_rowCells.size(); ++c) {
-        const CellDef cellDef = c < def.cells.size() ? def.cells[c] : CellDef{};
+        static const CellDef kUndefined;
+        const CellDef& cellDef = c < def.cells.size() ? def.cells[c] : kUndefined;
         CellInfo& cell = m_rowCells[c];
+        cell.rowSpan = 1;
+        cell.covered = false;
         cell.column = grid.ColumnOf(m_edges[c]);
         cell.columnSpan = std::max(1, grid.ColumnOf(m_edges[c + 1]) - cell.column);
         cell.rightEdge = m_edges[c + 1];

@@ -1,6 +1,7 @@
 // The public corpus: every file reads (or is refused, when it is not RTF), and
 // its words are LibreOffice's, apart from the places where LibreOffice is
 // known to read differently.
+#include "read_file.h"
 #include "plain_text_sink.h"
 #include "rtf_reader.h"
 #include "event_tape.h"
@@ -21,12 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using velmora::testing::ReadWholeFile;
 
 // Words of UTF-8 text: split at any Unicode space; byte order marks and
 // optional hyphens are not part of words.
@@ -114,7 +110,7 @@ class Corpus : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Corpus, ReadsAndMatchesLibreOfficeWords) {
     if (GetParam().empty()) GTEST_SKIP() << "no RTF corpus in " << kCorpus << " (set VELMORA_RTF_CORPUS)";
-    const std::string bytes = ReadFile(kCorpus / GetParam());
+    const std::string bytes = ReadWholeFile(kCorpus / GetParam());
     RtfReader reader;
     EventTape tape;
     if (kRefused.count(GetParam()) != 0) {
@@ -126,7 +122,7 @@ TEST_P(Corpus, ReadsAndMatchesLibreOfficeWords) {
     const fs::path reference = kCorpus / "reference" / (fs::path(GetParam()).stem().string() + ".txt");
     if (!fs::exists(reference)) return;  // LibreOffice refuses the file
     const std::vector<std::string> ours = Words(DocumentText(bytes));
-    const std::vector<std::string> theirs = Words(ReadFile(reference));
+    const std::vector<std::string> theirs = Words(ReadWholeFile(reference));
     const auto known = std::find_if(KnownDifferences().begin(), KnownDifferences().end(),
                                     [&](const KnownDifference& k) { return GetParam() == k.file; });
     const std::multiset<std::string> missing = Difference(theirs, ours);
@@ -150,7 +146,7 @@ TEST(ShippedDocuments, EveryTemplateReadsWithText) {
     for (const auto& entry : fs::directory_iterator(VELMORA_SHIPPED_DOCUMENTS)) {
         if (entry.path().extension() != ".rtf") continue;
         ++count;
-        const std::string bytes = ReadFile(entry.path());
+        const std::string bytes = ReadWholeFile(entry.path());
         std::string text;
         PlainTextSink sink(text);
         RtfReader reader;

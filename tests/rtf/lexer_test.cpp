@@ -2,6 +2,7 @@
 // same rules: any difference in a token (its kind, letters, parameter, key or
 // hex value) is a fault in the fast paths, most likely near the end of the input
 // or at an unusual word or number length.
+#include "read_file.h"
 #include "keywords.h"
 #include "lexer.h"
 #include "reference_lexer.h"
@@ -106,12 +107,7 @@ TEST(Lexer, FindsTheFirstSpecialByteAtEveryDistance) {
     }
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using velmora::testing::ReadWholeFile;
 
 TEST(Lexer, CorpusAndShippedDocuments) {
     std::vector<fs::path> files;
@@ -120,7 +116,7 @@ TEST(Lexer, CorpusAndShippedDocuments) {
             for (const auto& entry : fs::directory_iterator(folder))
                 if (entry.path().extension() == ".rtf") files.push_back(entry.path());
     ASSERT_FALSE(files.empty());
-    for (const fs::path& file : files) ExpectSameTokens(ReadFile(file), file.filename().string());
+    for (const fs::path& file : files) ExpectSameTokens(ReadWholeFile(file), file.filename().string());
 }
 
 }  // namespace
