@@ -75,6 +75,7 @@ void ReadingMenus::exportPdf() {
     const QString path = QFileDialog::getSaveFileName(m_window, tr("Export as PDF"), proposed, tr("PDF documents (*.pdf)"));
     if (path.isEmpty()) return;
     ExportPdf(*ui->RichEdit1->document(), path, m_caption());
+    ui->StatusBar1->showMessage(tr("Saved as PDF: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 }  // namespace velmora

@@ -385,5 +385,9 @@
         <source>PDF documents (*.pdf)</source>
         <translation>Документы PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Saved as PDF: %1</source>
+        <translation>Сохранено в PDF: %1</translation>
+    </message>
 </context>
 </TS>
