@@ -374,7 +374,11 @@ void TForm1::filterList(const QString& query)
         ui->StatusBar1->showMessage(tr("No template matches «%1»").arg(query.trimmed()));
     else
         ui->StatusBar1->clearMessage();
-    list->scrollToTop();
+    // The entry still selected stays in sight; otherwise the best matches are.
+    if (const QList<QTreeWidgetItem*> kept = list->selectedItems(); !kept.isEmpty())
+        list->scrollToItem(kept.first());
+    else
+        list->scrollToTop();
     highlightHits();
 }
 

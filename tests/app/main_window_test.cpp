@@ -55,6 +55,7 @@ private slots:
     void searchFiltersWithoutBreakingPositions_data();
     void searchFiltersWithoutBreakingPositions();
     void searchFieldKeys();
+    void selectionSurvivesAFilterThatKeepsIt();
     void firstArrowKeyFromAFreshStartSelectsAnEnd_data();
     void firstArrowKeyFromAFreshStartSelectsAnEnd();
     void doubleClickAndEnterSendToWord();
@@ -369,6 +370,25 @@ void MainWindowTest::searchFieldKeys()
 
     QTest::keyClick(list(), Qt::Key_F6);
     QCOMPARE(QApplication::focusWidget(), searchField());
+}
+
+void MainWindowTest::selectionSurvivesAFilterThatKeepsIt()
+{
+    select(22);  // Приказ_о_расторжении_трудового_договора
+    searchField()->setFocus();
+    typeText(searchField(), "увольнение");
+    QList<QTreeWidgetItem*> selected = list()->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QVERIFY(list()->indexOfTopLevelItem(selected.first()) != 22);  // moved up among the found
+    QCOMPARE(selected.first()->text(0), QString("Приказ_о_расторжении_трудового_договора"));
+    m_window->findChild<QAction*>("SendtoWord1")->trigger();
+    QCOMPARE(m_opener->requests.back().file, m_window->workFolder().HandOffPath("Приказ_о_расторжении_трудового_договора"));
+
+    // A filter that drops it leaves nothing selected, so nothing is sent.
+    typeText(searchField(), " фотосинтез");
+    QVERIFY(list()->selectedItems().isEmpty());
+    m_window->findChild<QAction*>("SendtoWord1")->trigger();
+    QCOMPARE(m_opener->requests.size(), size_t(1));
 }
 
 void MainWindowTest::firstArrowKeyFromAFreshStartSelectsAnEnd_data()
