@@ -330,6 +330,14 @@
         <source>This template has no fields to fill in.</source>
         <translation>В этом шаблоне нет полей для заполнения.</translation>
     </message>
+    <message>
+        <source>Document</source>
+        <translation>Документ</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Документы</translation>
+    </message>
 </context>
 <context>
     <name>velmora::DocumentPrinter</name>
