@@ -160,6 +160,9 @@ int main(int argc, char** argv)
 {
     velmora::VelmoraApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);  // settings stay out of the user's
+    // In a file under the test location on every system: Windows' registry, which test
+    // mode leaves alone, holds nothing for an application without an organization.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
     FillDialogsTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -484,14 +484,16 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
     select(6);
     action->trigger();  // cancelled
     const QString expectedName = "Трудовой договор " + QDate::currentDate().toString("dd.MM.yyyy") + ".rtf";
-    QCOMPARE(proposed, QString::fromStdString((folder.WorkFolderPath() / expectedName.toStdString()).string()));
+    // In the system's own characters and with Qt's separators: on Windows a narrow
+    // string is the ANSI code page, which has no room for the Cyrillic name.
+    QCOMPARE(proposed, QString::fromStdU16String((folder.WorkFolderPath() / expectedName.toStdU16String()).generic_u16string()));
     QVERIFY(m_opener->requests.empty());
 
     // A file the user confirmed replacing is replaced whole, through a temporary file.
     TempFolder elsewhere;
-    const auto target = elsewhere.path() / "договор Иванова.rtf";
+    const auto target = elsewhere.path() / velmora::testing::u8path("договор Иванова.rtf");
     writeFile(target, std::string(200000, 'x'));
-    answer = QString::fromStdString(target.string());
+    answer = QString::fromStdU16String(target.u16string());
     action->trigger();
     QVERIFY(readFile(target) == storedText("t_7"));
     QCOMPARE(std::distance(std::filesystem::directory_iterator(elsewhere.path()), {}), 1);
@@ -500,7 +502,7 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
     QVERIFY(statusText().contains("договор Иванова.rtf"));
     // The next proposal is in the folder last used, and the template is untouched.
     action->trigger();
-    QVERIFY2(proposed.startsWith(QString::fromStdString(elsewhere.path().string())), qPrintable(proposed));
+    QVERIFY2(proposed.startsWith(QString::fromStdU16String(elsewhere.path().generic_u16string())), qPrintable(proposed));
     QVERIFY(!std::filesystem::exists(folder.HandOffPath("Трудовой_договор")));
 
     // A folder that cannot be written: an error, nothing opened.
@@ -706,9 +708,12 @@ int main(int argc, char** argv)
 {
     velmora::VelmoraApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);  // settings stay out of the user's
-    // A settings folder of this run's own: test runs side by side must not share one.
+    // A settings folder of this run's own: test runs side by side must not share one. A
+    // file there on every system: Windows' registry would ignore the folder, and holds
+    // nothing for an application without an organization.
     const QTemporaryDir settingsFolder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     PicturesTest pictures;
     ErrorBoxTest errorBox;
     DocumentsFolderTest documents;

@@ -132,15 +132,24 @@ void TranslationTest::englishErrorsAreTheLibrarysMessages()
 
 void TranslationTest::unwritableFolderSaysWhatToDo()
 {
-    const LibraryError refused(ErrorKind::CannotCreateFile, "/srv/XELD/r.rtf", EACCES);
+    // The folder is named the system's way, the file as the library gave it.
+#ifdef Q_OS_WIN
+    const char* file = "C:/srv/XELD/r.rtf";
+    const QString folder = QStringLiteral("C:\\srv\\XELD");
+#else
+    const char* file = "/srv/XELD/r.rtf";
+    const QString folder = QStringLiteral("/srv/XELD");
+#endif
+    const LibraryError refused(ErrorKind::CannotCreateFile, file, EACCES);
     const QString english = velmora::ErrorMessage(refused);
-    QVERIFY2(english.startsWith(QStringLiteral("Cannot create file /srv/XELD/r.rtf.\n\nThe folder /srv/XELD cannot be written to (")),
+    QVERIFY2(english.startsWith(QStringLiteral("Cannot create file %1.\n\nThe folder %2 cannot be written to (")
+                                    .arg(QString::fromUtf8(file), folder)),
              qPrintable(english));
     QVERIFY(english.contains(QString::fromLocal8Bit(std::generic_category().message(EACCES))));
 
     QVERIFY(velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("kk_KZ"))));
     const QString russian = velmora::ErrorMessage(refused);
-    QVERIFY2(russian.contains(QStringLiteral("Папка /srv/XELD недоступна для записи")) && russian.contains(QStringLiteral("Проверьте права")),
+    QVERIFY2(russian.contains(QStringLiteral("Папка %1 недоступна для записи").arg(folder)) && russian.contains(QStringLiteral("Проверьте права")),
              qPrintable(russian));
     // A failure of another kind gives no such advice.
     QVERIFY(!velmora::ErrorMessage(LibraryError(ErrorKind::CannotCreateFile, "/srv/XELD/r.rtf", EEXIST)).contains('\n'));
