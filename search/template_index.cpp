@@ -22,12 +22,14 @@ std::size_t commonLetters(std::string_view a, std::string_view b)
 // Stems of one word's forms differ in their last letters («увол» of «уволить»,
 // «уволен» of «уволенным», «увольнен» of «увольнение»): the shorter stem may lose
 // up to two letters; four letters in common keep short stems from matching everything.
-bool stemsMatch(std::string_view a, std::string_view b)
+bool stemsMatch(std::string_view a, std::size_t aLetters, std::string_view b, std::size_t bLetters)
 {
     if (a == b)
         return true;
+    const std::size_t shorter = std::min(aLetters, bLetters);
+    if (shorter < 4)
+        return false;
     const std::size_t common = commonLetters(a, b);
-    const std::size_t shorter = std::min(LetterCount(a), LetterCount(b));
     return common >= 4 && common + 2 >= shorter;
 }
 
@@ -71,18 +73,29 @@ TemplateIndex::~TemplateIndex() = default;
 int TemplateIndex::vocabularyId(const std::string& folded)
 {
     const auto [it, added] = m_ids.try_emplace(folded, static_cast<int>(m_vocabulary.size()));
-    if (added)
-        m_vocabulary.push_back({folded, m_stemmer.Stem(folded)});
+    if (added) {
+        std::string stem = m_stemmer.Stem(folded);
+        const std::size_t letters = LetterCount(stem);
+        m_vocabulary.push_back({folded, std::move(stem), letters});
+    }
     return it->second;
 }
 
-bool TemplateIndex::matches(const Alternative& alternative, const std::string& word, const std::string& stem)
+bool TemplateIndex::matches(const Alternative& alternative, const std::string& word, const std::string& stem,
+                            std::size_t stemLetters)
 {
     if (alternative.wholeWordOnly)
         return word == alternative.word;
     if (word.starts_with(alternative.word))
         return true;
-    return LetterCount(alternative.word) >= 3 && stemsMatch(alternative.stem, stem);
+    return alternative.wordLetters >= 3 && stemsMatch(alternative.stem, alternative.stemLetters, stem, stemLetters);
+}
+
+TemplateIndex::Alternative TemplateIndex::alternativeOf(const std::string& folded, bool wholeWordOnly)
+{
+    std::string stem = stemOf(folded);
+    const std::size_t stemLetters = LetterCount(stem);
+    return {folded, std::move(stem), LetterCount(folded), stemLetters, wholeWordOnly};
 }
 
 std::string TemplateIndex::stemOf(const std::string& folded)
@@ -101,16 +114,17 @@ SearchQuery TemplateIndex::Prepare(std::u16string_view query)
         const std::string& folded = words[i].folded;
         const bool typing = i + 1 == words.size();
         Term term;
-        term.alternatives.push_back({folded, stemOf(folded), !typing && LetterCount(folded) <= 2});
+        term.alternatives.push_back(alternativeOf(folded, !typing && LetterCount(folded) <= 2));
         for (const auto& group : m_synonyms) {
             const bool inGroup = std::any_of(group.begin(), group.end(), [&](const std::string& member) {
-                return matches(term.alternatives.front(), member, stemOf(member));
+                const std::string stem = stemOf(member);
+                return matches(term.alternatives.front(), member, stem, LetterCount(stem));
             });
             if (!inGroup)
                 continue;
             for (const std::string& member : group)
                 if (member != folded)
-                    term.alternatives.push_back({member, stemOf(member), false});
+                    term.alternatives.push_back(alternativeOf(member, false));
         }
         terms.push_back(std::move(term));
     }
@@ -132,7 +146,7 @@ std::vector<SearchHit> TemplateIndex::Find(const SearchQuery& query)
     for (std::size_t t = 0; t < terms.size(); ++t)
         for (std::size_t id = 0; id < m_vocabulary.size(); ++id)
             for (const Alternative& alternative : terms[t].alternatives)
-                if (matches(alternative, m_vocabulary[id].word, m_vocabulary[id].stem)) {
+                if (matches(alternative, m_vocabulary[id].word, m_vocabulary[id].stem, m_vocabulary[id].stemLetters)) {
                     matched[t][id] = 1;
                     break;
                 }
@@ -171,9 +185,10 @@ std::vector<TextRange> TemplateIndex::HitsIn(std::u16string_view text, const Sea
         return ranges;
     ForEachWord(text, [&](const TextWord& word) {
         const std::string stem = stemOf(word.folded);
+        const std::size_t stemLetters = LetterCount(stem);
         const bool hit = std::any_of(terms.begin(), terms.end(), [&](const Term& term) {
             return std::any_of(term.alternatives.begin(), term.alternatives.end(),
-                               [&](const Alternative& alternative) { return matches(alternative, word.folded, stem); });
+                               [&](const Alternative& alternative) { return matches(alternative, word.folded, stem, stemLetters); });
         });
         if (hit)
             ranges.push_back({word.begin, word.length});

@@ -45,6 +45,8 @@ private:
     struct Alternative {
         std::string word;
         std::string stem;
+        std::size_t wordLetters;
+        std::size_t stemLetters;
         bool wholeWordOnly;
     };
     struct Term {
@@ -90,11 +92,14 @@ private:
     struct VocabularyWord {
         std::string word;
         std::string stem;
+        std::size_t stemLetters;
     };
 
     int vocabularyId(const std::string& folded);
     std::string stemOf(const std::string& folded);
-    static bool matches(const Alternative& alternative, const std::string& word, const std::string& stem);
+    Alternative alternativeOf(const std::string& folded, bool wholeWordOnly);
+    static bool matches(const Alternative& alternative, const std::string& word, const std::string& stem,
+                        std::size_t stemLetters);
 
     RussianStemmer m_stemmer;
     std::vector<VocabularyWord> m_vocabulary;
