@@ -21,22 +21,30 @@ bool WriteFileSafely(const std::filesystem::path& target, std::span<const std::b
 
     const std::filesystem::path folder = target.parent_path();
     platform::PrivateFile file;  // removed on every way out below but a move into place
-    if (!file.Create(folder))
-        throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target), errno);
-    if (!file.WriteAll(bytes) || !file.Finish())
-        throw LibraryError(ErrorKind::StreamWriteError, {}, errno);
+    if (!file.Create(folder)) {
+        const int reason = errno;  // before anything else can change it
+        throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target), reason);
+    }
+    if (!file.WriteAll(bytes) || !file.Finish()) {
+        const int reason = errno;
+        throw LibraryError(ErrorKind::StreamWriteError, {}, reason);
+    }
 
     if (mode == WriteMode::Replace) {
-        if (!platform::MoveReplacing(file.Path(), target))
-            throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target), errno);
+        if (!platform::MoveReplacing(file.Path(), target)) {
+            const int reason = errno;
+            throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target), reason);
+        }
     } else {
         switch (platform::MoveNoReplace(file.Path(), target)) {
         case platform::MoveResult::Moved:
             break;
         case platform::MoveResult::TargetExists:
             return false;
-        case platform::MoveResult::Failed:
-            throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target), errno);
+        case platform::MoveResult::Failed: {
+            const int reason = errno;
+            throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target), reason);
+        }
         }
     }
     file.Release();
