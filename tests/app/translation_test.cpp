@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QSettings>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <cerrno>
 
@@ -76,7 +77,7 @@ void TranslationTest::windowInRussian()
 {
     QVERIFY(velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("ru_RU"))));
     velmora::testing::TempFolder temp;
-    TForm1 window(velmora::WorkFolder(temp.path()), std::make_unique<velmora::testing::RecordingOpener>());
+    TForm1 window(velmora::WorkFolder(temp.path() / "XELD"), std::make_unique<velmora::testing::RecordingOpener>());
     QCOMPARE(menuTexts(window), QStringLiteral("Файл|Сервис|Справка|Новый документ по шаблону…|Выход|"
                                                "Отправить в Word|О программе|Поиск по названию и тексту"));
     // The window's Russian caption and page title are its own, in every language.
@@ -84,8 +85,17 @@ void TranslationTest::windowInRussian()
     // Qt's own dialogs and context menus come from Qt's Russian translation.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
 
-    const QString message = velmora::ErrorMessage(LibraryError(ErrorKind::CannotCreateFile, "/home/u/XELD/r.rtf"));
-    QCOMPARE(message, QStringLiteral("Не удалось создать файл /home/u/XELD/r.rtf."));
+    // An error box in Russian: a file stands where the work folder should be.
+    QStringList shown;
+    velmora::SetErrorBoxHook([&](const QString&, const QString& text) { shown << text; });
+    std::filesystem::remove_all(window.workFolder().WorkFolderPath());
+    velmora::testing::writeFile(window.workFolder().WorkFolderPath(), "not a folder");
+    auto* list = window.findChild<QTreeWidget*>("TreeView1");
+    list->topLevelItem(6)->setSelected(true);
+    velmora::SetErrorBoxHook({});
+    QCOMPARE(shown.size(), 1);
+    const QString scratch = QString::fromStdString(window.workFolder().CurrentScratchPath().string());
+    QCOMPARE(shown[0], QStringLiteral("Не удалось создать файл %1.").arg(scratch));
 }
 
 void TranslationTest::windowInEnglishKeepsItsTexts()
