@@ -79,7 +79,6 @@ void PageView::setLayoutMode(Layout layout) {
     layOutText();
     arrange();
     restore(anchor);
-    emit zoomChanged(m_zoom);
 }
 
 void PageView::setZoom(qreal zoom) { changeZoom(zoom, false, viewport()->rect().center()); }
@@ -110,7 +109,6 @@ void PageView::changeZoom(qreal zoom, bool followWidth, QPointF inView) {
     }
     arrange();
     restore(anchor);
-    emit zoomChanged(m_zoom);
 }
 
 void PageView::rewrap() {
@@ -164,6 +162,10 @@ void PageView::arrange() {
     }
     updateScrollBars();
     viewport()->update();
+    if (m_zoom != m_announcedZoom) {
+        m_announcedZoom = m_zoom;
+        emit zoomChanged(m_zoom);
+    }
 }
 
 void PageView::updateScrollBars() {

@@ -67,7 +67,7 @@ public:
 
 signals:
     void documentChanged();
-    void zoomChanged(qreal zoom);
+    void zoomChanged(qreal zoom);  // also when it follows the window's width
     void selectionChanged();
 
 protected:
@@ -107,6 +107,7 @@ private:
     std::unique_ptr<PagedDocument> m_paged;
     Layout m_layout = Layout::Pages;
     qreal m_zoom = 1;
+    qreal m_announcedZoom = 1;
     bool m_followWidth = true;
     qreal m_laidOutWidth = -1;
     std::vector<QRectF> m_pageRects;  // in content pixels, unscrolled

@@ -9,6 +9,7 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -48,6 +49,15 @@ ReadingMenus::ReadingMenus(QMainWindow* window, Ui::TForm1* form, std::function<
     connect(ui->exportPdfAction, &QAction::triggered, this, handle([this] { exportPdf(); }));
     connect(ui->RichEdit1, &PageView::documentChanged, this, &ReadingMenus::updateActions);
     updateActions();
+
+    // The zoom in force, at the right of the status bar.
+    auto* zoom = new QLabel(ui->StatusBar1);
+    zoom->setObjectName(QStringLiteral("zoomLabel"));
+    zoom->setAccessibleName(tr("Zoom"));
+    const auto showZoom = [zoom](qreal factor) { zoom->setText(tr("%1 %").arg(qRound(factor * 100))); };
+    connect(ui->RichEdit1, &PageView::zoomChanged, zoom, showZoom);
+    showZoom(ui->RichEdit1->zoom());
+    ui->StatusBar1->addPermanentWidget(zoom);
 }
 
 QString ReadingMenus::layoutKey() { return QStringLiteral("view/layout"); }

@@ -397,5 +397,13 @@
         <source>Saved as PDF: %1</source>
         <translation>Сохранено в PDF: %1</translation>
     </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 </TS>

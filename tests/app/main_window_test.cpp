@@ -542,9 +542,11 @@ void MainWindowTest::zoomKeys()
         QTest::keyClick(m_window.get(), Qt::Key_Minus, Qt::ControlModifier);
     QVERIFY(view()->zoom() < in);
     QVERIFY(!view()->zoomFollowsWidth());
+    QCOMPARE(m_window->findChild<QLabel*>("zoomLabel")->text(), QString("%1 %").arg(qRound(view()->zoom() * 100)));
     QTest::keyClick(m_window.get(), Qt::Key_0, Qt::ControlModifier);
     QVERIFY(view()->zoomFollowsWidth());
     QCOMPARE(view()->zoom(), start);
+    QCOMPARE(m_window->findChild<QLabel*>("zoomLabel")->text(), QString("%1 %").arg(qRound(start * 100)));
 }
 
 // The standard error box's texts, without a window.
