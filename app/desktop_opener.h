@@ -7,7 +7,7 @@ namespace velmora {
 
 class DesktopOpener : public IFileOpener {
 public:
-    bool OpenWithRegisteredApplication(const std::filesystem::path& file, int showCommand) override;
+    bool OpenWithRegisteredApplication(const std::filesystem::path& file) override;
 };
 
 }  // namespace velmora

@@ -209,7 +209,7 @@ void TForm1::setUpStatusBar()
     ui->StatusBar1->addPermanentWidget(m_openFolderButton);
     connect(m_openFolderButton, &QPushButton::clicked, this, [this] {
         velmora::RunHandler([&] {
-            if (!m_opener->OpenWithRegisteredApplication(m_statusFolder, velmora::kShowCommandRestore))
+            if (!m_opener->OpenWithRegisteredApplication(m_statusFolder))
                 throw velmora::LibraryError(velmora::ErrorKind::CannotOpenWithApplication,
                                             pathText(m_statusFolder).toStdString());
         });

@@ -70,7 +70,7 @@ std::optional<std::filesystem::path> SaveAndOpenNewDocument(QWidget* parent, std
         throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target), EEXIST);
     settings.setValue(kLastFolderKey, textOf(target.parent_path()));
 
-    if (!opener.OpenWithRegisteredApplication(target, kShowCommandRestore))
+    if (!opener.OpenWithRegisteredApplication(target))
         throw LibraryError(ErrorKind::CannotOpenWithApplication, platform::PathText(target));
     return target;
 }

@@ -156,15 +156,13 @@ void ShowDocumentAt(int position, IDocumentView& view, const WorkFolder& folder)
 
 // ---------------------------------------------------------------- send to word
 
-constexpr int kShowCommandRestore = 9;  // SW_RESTORE: bring the application up, restored
-
-// Asks the desktop to open a file with the application registered for its type.
+// Asks the desktop to open a file with the application registered for its type,
+// its window brought up restored.
 class IFileOpener {
 public:
     virtual ~IFileOpener() = default;
     // Returns false when the request could not even be made (no opener on the system).
-    virtual bool OpenWithRegisteredApplication(const std::filesystem::path& file,
-                                               int showCommand) = 0;
+    virtual bool OpenWithRegisteredApplication(const std::filesystem::path& file) = 0;
 };
 
 // Hands the document of the entry with `caption` to the word processor: opens an

@@ -89,7 +89,7 @@ void SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFile
     }
     }
 
-    if (!opener.OpenWithRegisteredApplication(target, kShowCommandRestore))
+    if (!opener.OpenWithRegisteredApplication(target))
         throw LibraryError(ErrorKind::CannotOpenWithApplication, platform::PathText(target));
 }
 

@@ -238,7 +238,6 @@ void MainWindowTest::sendToWordFromMenuAndButtonAreTheSame()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(m_opener->requests.size(), size_t(2));
     QVERIFY(m_opener->requests[0] == m_opener->requests[1]);
-    QCOMPARE(m_opener->requests[0].showCommand, 9);
     QVERIFY(readFile(m_opener->requests[0].file) == storedText("t_7"));
     QVERIFY(m_errors.isEmpty());
 }

@@ -26,15 +26,14 @@ public:
 
 struct OpenRequest {
     std::filesystem::path file;
-    int showCommand;
     bool operator==(const OpenRequest&) const = default;
 };
 
 class RecordingOpener : public IFileOpener {
 public:
-    bool OpenWithRegisteredApplication(const std::filesystem::path& file, int showCommand) override
+    bool OpenWithRegisteredApplication(const std::filesystem::path& file) override
     {
-        requests.push_back({file, showCommand});
+        requests.push_back({file});
         return canOpen;
     }
 

@@ -34,7 +34,7 @@ TEST_F(SendToWord, FirstSendMovesTheScratchFileAndOpensIt)
     const auto target = folder.HandOffPath("Трудовой_договор");
     EXPECT_TRUE(readFile(target) == storedText("t_7"));
     EXPECT_FALSE(std::filesystem::exists(folder.CurrentScratchPath()));
-    EXPECT_EQ(opener.requests, (std::vector<OpenRequest>{{target, 9}}));
+    EXPECT_EQ(opener.requests, (std::vector<OpenRequest>{{target}}));
 }
 
 TEST_F(SendToWord, SecondSendOpensTheSameFileAgain)
