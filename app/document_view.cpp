@@ -19,10 +19,11 @@ DocumentView::DocumentView(PageView* view) : m_view(view) { InstallFontFallbacks
 void DocumentView::LoadRichTextFile(const std::filesystem::path& path) {
     std::string bytes;
     {
-        // Read-only, so that others may read the file meanwhile.
+        // Read-only, so that others may read the file meanwhile. Only a regular file:
+        // opening a pipe planted in its place would wait for a writer for good.
         std::error_code error;
         std::ifstream file;
-        if (!std::filesystem::is_directory(path, error)) file.open(path, std::ios::binary);
+        if (std::filesystem::is_regular_file(path, error)) file.open(path, std::ios::binary);
         if (!file.is_open()) {
             const std::u8string name = path.u8string();
             throw LibraryError(ErrorKind::CannotOpenFile, std::string(name.begin(), name.end()), errno);

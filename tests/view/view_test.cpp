@@ -15,6 +15,9 @@
 #include <QTextTable>
 
 #include <fstream>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 #include <memory>
 
 namespace {
@@ -270,12 +273,18 @@ void ViewTest::reportsAFileThatCannotBeOpened_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("missing, non-ASCII name") << QStringLiteral("нет.rtf");
     QTest::newRow("a folder") << QStringLiteral("folder");
+#ifndef _WIN32
+    QTest::newRow("a pipe nobody writes to") << QStringLiteral("pipe");  // must not wait for a writer
+#endif
 }
 
 void ViewTest::reportsAFileThatCannotBeOpened() {
     QFETCH(QString, name);
     QTemporaryDir folder;
     QDir(folder.path()).mkdir(QStringLiteral("folder"));
+#ifndef _WIN32
+    QCOMPARE(::mkfifo(folder.filePath(QStringLiteral("pipe")).toLocal8Bit().constData(), 0600), 0);
+#endif
     const std::string path = folder.filePath(name).toStdString();
     velmora::PageView edit;
     velmora::DocumentView view(&edit);
