@@ -127,19 +127,31 @@ void FillDialogsTest::fillAndOpenWritesAFilledCopyAndSendStaysTheTemplate()
     auto* list = window.findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
     list->setCurrentItem(list->topLevelItem(6));  // the employment contract
 
-    // The form is modal: answer it once it is up.
+    // The form is modal: answer it once it is up. Nothing in here may return early,
+    // or the form would stay open and the test wait for it.
+    QString prefilledEmployer;
     bool answered = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("employer_name"))->text(), QStringLiteral("ТОО «Алтын»"));
-        type(*dialog, "employee_name", QStringLiteral("Әлиева Дана"));
-        type(*dialog, "employee_iin", QStringLiteral("951224300672"));
-        dialog->accept();
-        answered = true;
+        if (!dialog)
+            return;
+        auto* employer = dialog->findChild<QLineEdit*>(QStringLiteral("employer_name"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("employee_name"));
+        auto* iin = dialog->findChild<QLineEdit*>(QStringLiteral("employee_iin"));
+        if (employer && name && iin) {
+            prefilledEmployer = employer->text();
+            name->setText(QStringLiteral("Әлиева Дана"));
+            iin->setText(QStringLiteral("951224300672"));
+            answered = true;
+        }
+        if (answered)
+            dialog->accept();
+        else
+            dialog->reject();
     });
     window.findChild<QAction*>(QStringLiteral("FillAndOpen1"))->trigger();
-    QVERIFY(answered);
+    QVERIFY2(answered, "the fill-in form did not come up with the contract's fields");
+    QCOMPARE(prefilledEmployer, QStringLiteral("ТОО «Алтын»"));
 
     QCOMPARE(opened->requests.size(), std::size_t(1));
     QCOMPARE(opened->requests[0].file, target);
