@@ -445,8 +445,7 @@ void TForm1::SendtoWord1Click()
         reportOpened(target, tr("Opened your copy from %1; a fresh form: File → New Document from Template")
                                  .arg(saved.date().toString(QStringLiteral("dd.MM.yyyy"))));
     else
-        reportOpened(target, tr("Opened %1 in %2")
-                                 .arg(pathText(target.filename()), pathText(target.parent_path())));
+        reportOpenedNew(target);
 }
 
 void TForm1::ToolButton5Click()
@@ -459,15 +458,10 @@ void TForm1::NewFromTemplate1Click()
     const auto position = selectedPosition();
     if (!position)
         return;
-    const auto name = velmora::ResourceNameOf(*position);
-    const auto document = name ? velmora::FindStoredDocument(*name) : std::nullopt;
-    if (!document)
-        throw velmora::LibraryError(velmora::ErrorKind::ResourceNotFound, name.value_or(std::string()));
-    const auto written = velmora::SaveAndOpenNewDocument(this, *document, entryAt(*position).caption,
+    const auto written = velmora::SaveAndOpenNewDocument(this, storedDocumentAt(*position), entryAt(*position).caption,
                                                          m_workFolder.WorkFolderPath(), *m_opener, m_savePathPrompt);
     if (written)
-        reportOpened(*written, tr("Opened %1 in %2")
-                                   .arg(pathText(written->filename()), pathText(written->parent_path())));
+        reportOpenedNew(*written);
 }
 
 void TForm1::FillAndOpen1Click()
@@ -475,11 +469,8 @@ void TForm1::FillAndOpen1Click()
     const auto position = selectedPosition();
     if (!position)
         return;
-    const auto name = velmora::ResourceNameOf(*position);
-    const auto document = name ? velmora::FindStoredDocument(*name) : std::nullopt;
-    if (!document)
-        throw velmora::LibraryError("Resource " + name.value_or(std::string()) + " not found");
-    const std::string_view rtf(reinterpret_cast<const char*>(document->data()), document->size());
+    const std::span<const std::byte> document = storedDocumentAt(*position);
+    const std::string_view rtf(reinterpret_cast<const char*>(document.data()), document.size());
     const std::string_view caption = entryAt(*position).caption;
     const std::vector<std::string> fields = velmora::DocumentFieldNames(rtf);
     if (fields.empty()) {
@@ -510,8 +501,7 @@ void TForm1::FillAndOpen1Click()
                                                          caption, m_workFolder.WorkFolderPath(), *m_opener,
                                                          m_savePathPrompt);
     if (written)
-        reportOpened(*written, tr("Opened %1 in %2")
-                                   .arg(pathText(written->filename()), pathText(written->parent_path())));
+        reportOpenedNew(*written);
 }
 
 void TForm1::EmployerRequisites1Click()
@@ -519,6 +509,20 @@ void TForm1::EmployerRequisites1Click()
     QSettings settings;
     velmora::EmployerDialog dialog(settings, this);
     dialog.exec();
+}
+
+std::span<const std::byte> TForm1::storedDocumentAt(int position) const
+{
+    const auto name = velmora::ResourceNameOf(position);
+    const auto document = name ? velmora::FindStoredDocument(*name) : std::nullopt;
+    if (!document)
+        throw velmora::LibraryError(velmora::ErrorKind::ResourceNotFound, name.value_or(std::string()));
+    return *document;
+}
+
+void TForm1::reportOpenedNew(const std::filesystem::path& file)
+{
+    reportOpened(file, tr("Opened %1 in %2").arg(pathText(file.filename()), pathText(file.parent_path())));
 }
 
 void TForm1::reportOpened(const std::filesystem::path& file, const QString& message)

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 
 class QLabel;
 class QPushButton;
@@ -72,7 +73,11 @@ private:
     bool handleListKey(int key);
     void showListMenu(const QPoint& at);
 
+    // The stored document of the entry at `position`; throws when the program lacks it.
+    std::span<const std::byte> storedDocumentAt(int position) const;
     void reportOpened(const std::filesystem::path& file, const QString& message);
+    // "Opened <file> in <folder>", for a file the program has just written.
+    void reportOpenedNew(const std::filesystem::path& file);
 
     std::unique_ptr<Ui::TForm1> ui;
     velmora::WorkFolder m_workFolder;
