@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace velmora {
 
@@ -31,19 +32,33 @@ enum class ErrorKind {
     NoHomeFolder,               // "No home folder is set, so there is no work folder to write documents to"
 };
 
+// Why the system refused a file operation, in the few kinds a user can act on.
+enum class FileErrorReason {
+    None,
+    AccessDenied,   // no right to write there
+    ReadOnlyDisk,   // the disk or share is write-protected
+    DiskFull,       // no space left, or the user's quota is used up
+    NotFound,       // the folder (or a folder above it) does not exist
+    AlreadyExists,  // a file of that name is in the way
+    InUse,          // another program holds the file open
+    BadName,        // the system does not accept the name
+    Other,          // anything else: the system's own words are shown
+};
+
 // The English message of an error of this kind about `subject`.
 std::string EnglishMessage(ErrorKind kind, std::string_view subject);
 
 // Every failure the library reports: a kind, its subject (a path as UTF-8, or a
-// resource name) and the system's error number when the system refused (else 0).
+// resource name) and the system's reason when the system refused (else empty: on
+// POSIX systems an errno value, on Windows a GetLastError() code).
 // what() is the English message.
 class LibraryError : public std::runtime_error {
 public:
-    LibraryError(ErrorKind kind, std::string subject = {}, int systemError = 0)
+    LibraryError(ErrorKind kind, std::string subject = {}, std::error_code reason = {})
         : std::runtime_error(EnglishMessage(kind, subject))
         , m_kind(kind)
         , m_subject(std::move(subject))
-        , m_systemError(systemError)
+        , m_reason(reason)
     {
     }
     // A message of its own (kind Message).
@@ -54,12 +69,12 @@ public:
 
     ErrorKind Kind() const { return m_kind; }
     const std::string& Subject() const { return m_subject; }
-    int SystemError() const { return m_systemError; }
+    const std::error_code& Reason() const { return m_reason; }
 
 private:
     ErrorKind m_kind;
     std::string m_subject;
-    int m_systemError;
+    std::error_code m_reason;
 };
 
 // ---------------------------------------------------------------- catalogue
