@@ -52,12 +52,13 @@ HandOffState handOffStateOf(const std::filesystem::path& target)
 
 }  // namespace
 
-void SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFileOpener& opener)
+void SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFileOpener& opener,
+                       DocumentLanguage language)
 {
     if (caption.empty())
         return;
     RequireWorkFolder(folder);
-    const std::filesystem::path target = folder.HandOffPath(caption);
+    const std::filesystem::path target = folder.HandOffPath(caption, language);
 
     const HandOffState state = handOffStateOf(target);
     switch (state) {
@@ -70,8 +71,7 @@ void SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFile
     case HandOffState::Absent:
     case HandOffState::Empty: {
         const auto position = positionOfCaption(caption);
-        const auto name = position ? ResourceNameOf(*position) : std::nullopt;
-        const auto document = name ? FindStoredDocument(*name) : std::nullopt;
+        const auto document = position ? StoredDocumentAt(*position, language) : std::nullopt;
         if (!document)
             throw LibraryError(ErrorKind::ResourceNotFound, std::string(caption));
         // Written from the stored document, never moved from r.rtf: another running
@@ -79,9 +79,9 @@ void SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFile
         const WriteMode mode = state == HandOffState::Empty ? WriteMode::Replace : WriteMode::NeverReplace;
         if (WriteFileSafely(target, *document, mode)) {
             // The hand-off takes the scratch copy's place, as the move it replaces did.
-            if (platform::RegularFileHolds(folder.CurrentScratchPath(), *document)) {
+            if (platform::RegularFileHolds(folder.ScratchPath(language), *document)) {
                 std::error_code ignored;
-                std::filesystem::remove(folder.CurrentScratchPath(), ignored);
+                std::filesystem::remove(folder.ScratchPath(language), ignored);
             }
         }
         // else another copy made it meanwhile: that one is opened
