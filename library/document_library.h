@@ -119,6 +119,34 @@ std::optional<std::span<const std::byte>> FindStoredDocument(std::string_view re
 // error"; on every error the old file is left as it was.
 void ExtractDocument(std::string_view resourceName, const std::filesystem::path& path);
 
+// ---------------------------------------------------------------- Kazakh texts and guidance
+
+// Beside each Russian document the store may hold its Kazakh text (blocks of type
+// "KAZAKH", named like the Russian ones: "T_1" …) and its guidance page (type
+// "GUIDANCE"): what the document is for, the articles it rests on, common mistakes.
+// The guidance is for reading only: it is never handed off, filled in or printed
+// with the document.
+inline constexpr std::string_view kKazakhType = "KAZAKH";
+inline constexpr std::string_view kGuidanceType = "GUIDANCE";
+
+// Which text of a template: the Russian document (the list's own) or its Kazakh text.
+enum class DocumentLanguage { Russian, Kazakh };
+
+// The stored bytes (RTF) of the template at `position` in that language; none for a
+// position outside 0..40 or a template without a Kazakh text.
+std::optional<std::span<const std::byte>> StoredDocumentAt(int position,
+                                                           DocumentLanguage language = DocumentLanguage::Russian);
+
+// Whether the template at `position` has a Kazakh text.
+bool HasKazakhText(int position);
+
+// The Kazakh caption (UTF-8) of the template at `position`; empty when it has no
+// Kazakh text. The view points into the program's read-only data.
+std::string_view KazakhCaptionAt(int position);
+
+// The stored guidance (RTF) of the template at `position`; none when it has none.
+std::optional<std::span<const std::byte>> GuidanceAt(int position);
+
 // ---------------------------------------------------------------- work folder
 
 // The folder the program writes to, and the scratch files in it; and the folder an
@@ -132,8 +160,15 @@ public:
     const std::filesystem::path& EarlierFolderPath() const { return m_earlierFolder; }
     std::filesystem::path CurrentScratchPath() const { return m_folder / "r.rtf"; }
     std::filesystem::path SecondScratchPath() const { return m_folder / "k.rtf"; }
-    // The hand-off file of the entry with this caption: folder / (caption + ".rtf").
-    std::filesystem::path HandOffPath(std::string_view caption) const;
+    // The hand-off file of the entry with this caption: folder / (caption + ".rtf"),
+    // for its Kazakh text folder / (caption + " (каз).rtf").
+    std::filesystem::path HandOffPath(std::string_view caption,
+                                      DocumentLanguage language = DocumentLanguage::Russian) const;
+    // The scratch file the view of that language loads: r.rtf, or k.rtf for Kazakh.
+    std::filesystem::path ScratchPath(DocumentLanguage language) const
+    {
+        return language == DocumentLanguage::Kazakh ? SecondScratchPath() : CurrentScratchPath();
+    }
 
 private:
     std::filesystem::path m_folder;
@@ -178,6 +213,10 @@ public:
 // folder) leave the view alone.
 void ShowDocumentAt(int position, IDocumentView& view, const WorkFolder& folder);
 
+// The same for the Kazakh text, through k.rtf. Returns whether the template has one;
+// without one the view is cleared and k.rtf is left alone.
+bool ShowKazakhDocumentAt(int position, IDocumentView& view, const WorkFolder& folder);
+
 // ---------------------------------------------------------------- send to word
 
 // Asks the desktop to open a file with the application registered for its type,
@@ -208,7 +247,9 @@ struct SendOutcome {
 // file of the user's, and removes r.rtf when it holds the same document. Does
 // nothing for an empty caption. Throws LibraryError on a failed write ("Cannot
 // create file %s", "Stream write error"), for a hand-off path that is not a regular
-// file, or when the open request fails.
-SendOutcome SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFileOpener& opener);
+// file, or when the open request fails. For the Kazakh text the same, with the
+// Kazakh hand-off file and k.rtf ("Resource %s not found" when it has none).
+SendOutcome SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFileOpener& opener,
+                              DocumentLanguage language = DocumentLanguage::Russian);
 
 }  // namespace velmora

@@ -15,9 +15,11 @@ WorkFolder::WorkFolder(std::filesystem::path folder, std::filesystem::path earli
         m_earlierFolder.clear();
 }
 
-std::filesystem::path WorkFolder::HandOffPath(std::string_view caption) const
+std::filesystem::path WorkFolder::HandOffPath(std::string_view caption, DocumentLanguage language) const
 {
     std::u8string name(caption.begin(), caption.end());
+    if (language == DocumentLanguage::Kazakh)
+        name += u8" (каз)";
     name += u8".rtf";
     return m_folder / std::filesystem::path(name);
 }
