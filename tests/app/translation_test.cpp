@@ -32,7 +32,9 @@ private slots:
     void windowInEnglishKeepsItsTexts();
     void englishErrorsAreTheLibrarysMessages_data();
     void englishErrorsAreTheLibrarysMessages();
+    void unwritableFolderSaysWhatToDo_data();
     void unwritableFolderSaysWhatToDo();
+    void failedWriteNamesTheFileAndTheReason();
 
 private:
     static QString menuTexts(const TForm1& window);
@@ -140,8 +142,23 @@ void TranslationTest::englishErrorsAreTheLibrarysMessages()
     QCOMPARE(velmora::ErrorBoxText(error.what()), shown);
 }
 
+void TranslationTest::unwritableFolderSaysWhatToDo_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("reasonShown");
+    QTest::newRow("create, no rights") << int(ErrorKind::CannotCreateFile) << int(EACCES) << QStringLiteral("access denied");
+    QTest::newRow("create, read-only disk") << int(ErrorKind::CannotCreateFile) << int(EROFS)
+                                            << QStringLiteral("the disk is write-protected");
+    // A full disk shows when the bytes are written, not when the file is made.
+    QTest::newRow("write, disk full") << int(ErrorKind::StreamWriteError) << int(ENOSPC) << QStringLiteral("the disk is full");
+}
+
 void TranslationTest::unwritableFolderSaysWhatToDo()
 {
+    QFETCH(int, kind);
+    QFETCH(int, reason);
+    QFETCH(QString, reasonShown);
     // The folder is named the system's way, the file as the library gave it.
 #ifdef Q_OS_WIN
     const char* file = "C:/srv/XELD/r.rtf";
@@ -150,19 +167,34 @@ void TranslationTest::unwritableFolderSaysWhatToDo()
     const char* file = "/srv/XELD/r.rtf";
     const QString folder = QStringLiteral("/srv/XELD");
 #endif
-    const LibraryError refused(ErrorKind::CannotCreateFile, file, EACCES);
+    const LibraryError refused(static_cast<ErrorKind>(kind), file, std::error_code(reason, std::generic_category()));
+    velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("en_GB")));
     const QString english = velmora::ErrorMessage(refused);
-    QVERIFY2(english.startsWith(QStringLiteral("Cannot create file %1.\n\nThe folder %2 cannot be written to (")
-                                    .arg(QString::fromUtf8(file), folder)),
+    QVERIFY2(english.contains(QStringLiteral("\n\nThe folder %1 cannot be written to (%2). Check your access rights")
+                                  .arg(folder, reasonShown)),
              qPrintable(english));
-    QVERIFY(english.contains(QString::fromLocal8Bit(std::generic_category().message(EACCES))));
 
-    QVERIFY(velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("kk_KZ"))));
+    QVERIFY(velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("ru_RU"))));
     const QString russian = velmora::ErrorMessage(refused);
+    velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("en_GB")));
     QVERIFY2(russian.contains(QStringLiteral("Папка %1 недоступна для записи").arg(folder)) && russian.contains(QStringLiteral("Проверьте права")),
              qPrintable(russian));
-    // A failure of another kind gives no such advice.
-    QVERIFY(!velmora::ErrorMessage(LibraryError(ErrorKind::CannotCreateFile, "/srv/XELD/r.rtf", EEXIST)).contains('\n'));
+    QVERIFY2(!russian.contains(reasonShown), qPrintable(russian));
+}
+
+void TranslationTest::failedWriteNamesTheFileAndTheReason()
+{
+    velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("en_GB")));
+    // An input/output error is none a user can act on: the system's own words stand.
+    const std::error_code reason(EIO, std::generic_category());
+    const QString shown = velmora::ErrorMessage(LibraryError(ErrorKind::StreamWriteError, "/srv/XELD/Акт.rtf", reason));
+    QVERIFY2(shown.startsWith(QStringLiteral("Stream write error.\n\nThe file ")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("Акт.rtf")) && shown.contains(QString::fromLocal8Bit(reason.message())),
+             qPrintable(shown));
+    // A failure of another kind gives no advice.
+    QVERIFY(!velmora::ErrorMessage(LibraryError(ErrorKind::CannotCreateFile, "/srv/XELD/r.rtf",
+                                                std::make_error_code(std::errc::file_exists)))
+                 .contains(QStringLiteral("cannot be written to")));
 }
 
 int main(int argc, char** argv)
