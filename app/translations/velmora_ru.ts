@@ -343,6 +343,10 @@
         <translation>Открыт ваш экземпляр от %1; новый бланк — Файл → Новый документ по шаблону</translation>
     </message>
     <message>
+        <source>Documents now go to %1; your copies in %2 are still opened from there</source>
+        <translation>Документы теперь сохраняются в %1; ваши экземпляры в %2 по-прежнему открываются оттуда</translation>
+    </message>
+    <message>
         <source>Opened %1 in %2</source>
         <translation>Открыт файл %1 в папке %2</translation>
     </message>
