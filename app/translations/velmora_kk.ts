@@ -343,6 +343,10 @@
         <translation>Сіздің %1 күнгі данаңыз ашылды; жаңа бланк: Файл → Үлгі бойынша жаңа құжат</translation>
     </message>
     <message>
+        <source>Documents now go to %1; your copies in %2 are still opened from there</source>
+        <translation>Құжаттар енді %1 қалтасына сақталады; %2 қалтасындағы даналарыңыз бұрынғыша сол жерден ашылады</translation>
+    </message>
+    <message>
         <source>Opened %1 in %2</source>
         <translation>%1 файлы %2 қалтасында ашылды</translation>
     </message>
