@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include <cerrno>
+#include <system_error>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -25,7 +26,8 @@ void DocumentView::LoadRichTextFile(const std::filesystem::path& path) {
         if (std::filesystem::is_regular_file(path, error)) file.open(path, std::ios::binary);
         if (!file.is_open()) {
             const std::u8string name = path.u8string();
-            throw LibraryError(ErrorKind::CannotOpenFile, std::string(name.begin(), name.end()), errno);
+            throw LibraryError(ErrorKind::CannotOpenFile, std::string(name.begin(), name.end()),
+                               std::error_code(errno, std::generic_category()));
         }
         bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         if (file.bad()) throw LibraryError(ErrorKind::FailedToLoadStream);
