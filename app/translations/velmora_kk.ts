@@ -2,7 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="kk_KZ" sourcelanguage="en">
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Settings</source>
+        <translation>Баптаулар</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written to.</source>
+        <translation>%1 баптаулар файлына жазу мүмкін емес.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole, so Velmora starts with default settings. Nothing of it is lost: it is kept as %2.</source>
+        <translation>%1 баптаулар файлын толық оқу мүмкін болмады, сондықтан Velmora әдепкі баптаулармен іске қосылады. Ешнәрсе жоғалған жоқ: файл %2 ретінде сақталды.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole.</source>
+        <translation>%1 баптаулар файлын толық оқу мүмкін болмады.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole. Velmora leaves it as it is and keeps this session&apos;s settings apart until it is mended or removed.</source>
+        <translation>%1 баптаулар файлын толық оқу мүмкін болмады. Velmora оны өзгертпей қалдырады және файл түзетілгенше немесе жойылғанша осы сеанстың баптауларын бөлек сақтайды.</translation>
+    </message>
+</context>
+<context>
     <name>EmployerDialog</name>
+    <message>
+        <source>The requisites were not saved. %1</source>
+        <translation>Деректемелер сақталмады. %1</translation>
+    </message>
     <message>
         <source>Employer Requisites</source>
         <translation>Жұмыс берушінің деректемелері</translation>
