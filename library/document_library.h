@@ -149,12 +149,15 @@ std::optional<std::span<const std::byte>> GuidanceAt(int position);
 
 // ---------------------------------------------------------------- work folder
 
-// The folder the program writes to, and the scratch files in it.
+// The folder the program writes to, and the scratch files in it; and the folder an
+// older version wrote the user's copies to, still read so none of them is lost.
 class WorkFolder {
 public:
-    explicit WorkFolder(std::filesystem::path folder);
+    explicit WorkFolder(std::filesystem::path folder, std::filesystem::path earlierFolder = {});
 
     const std::filesystem::path& WorkFolderPath() const { return m_folder; }
+    // Empty when there is none, or when it is the work folder itself.
+    const std::filesystem::path& EarlierFolderPath() const { return m_earlierFolder; }
     std::filesystem::path CurrentScratchPath() const { return m_folder / "r.rtf"; }
     std::filesystem::path SecondScratchPath() const { return m_folder / "k.rtf"; }
     // The hand-off file of the entry with this caption: folder / (caption + ".rtf"),
@@ -169,12 +172,18 @@ public:
 
 private:
     std::filesystem::path m_folder;
+    std::filesystem::path m_earlierFolder;
 };
 
-// c:\XELD on Windows; elsewhere "XELD" inside the given documents folder, which is
-// per user so that nobody else can plant links where we write. An empty documents
-// folder (the user has no home folder) gives an empty path: no work folder.
+// "XELD" inside the given documents folder, on every system: it is the user's own, so
+// nobody else can read the filled documents (names, IINs, salaries) or plant links
+// where we write. An empty documents folder (no home folder) gives an empty path: no
+// work folder.
 std::filesystem::path DefaultWorkFolderPath(const std::filesystem::path& documentsFolder);
+
+// The one folder for every user that versions before this one wrote to: c:\XELD on
+// Windows; none elsewhere.
+std::filesystem::path EarlierWorkFolderPath();
 
 // Throws LibraryError when the folder's path is empty (no home folder to keep it in).
 void RequireWorkFolder(const WorkFolder& folder);
@@ -219,15 +228,28 @@ public:
     virtual bool OpenWithRegisteredApplication(const std::filesystem::path& file) = 0;
 };
 
+// What Send to Word did, for the window to report.
+struct SendOutcome {
+    enum class Kind {
+        Nothing,              // no entry selected
+        WroteFreshCopy,       // the stored document written to the hand-off file
+        OpenedUsersCopy,      // the user's existing hand-off file opened as it is
+        OpenedEarlierCopy,    // the user's copy in the earlier versions' folder opened
+    };
+    Kind kind = Kind::Nothing;
+    std::filesystem::path file;  // the file handed to the word processor
+};
+
 // Hands the document of the entry with `caption` to the word processor: opens an
-// existing hand-off file as it is; else writes the stored document there whole
+// existing hand-off file as it is (or, when there is none, the user's copy of that
+// name in the earlier versions' folder); else writes the stored document there whole
 // (an empty file counts as none: it holds nothing of the user's), never replacing a
 // file of the user's, and removes r.rtf when it holds the same document. Does
 // nothing for an empty caption. Throws LibraryError on a failed write ("Cannot
 // create file %s", "Stream write error"), for a hand-off path that is not a regular
 // file, or when the open request fails. For the Kazakh text the same, with the
 // Kazakh hand-off file and k.rtf ("Resource %s not found" when it has none).
-void SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFileOpener& opener,
-                       DocumentLanguage language = DocumentLanguage::Russian);
+SendOutcome SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFileOpener& opener,
+                              DocumentLanguage language = DocumentLanguage::Russian);
 
 }  // namespace velmora

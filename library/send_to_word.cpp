@@ -52,17 +52,28 @@ HandOffState handOffStateOf(const std::filesystem::path& target)
 
 }  // namespace
 
-void SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFileOpener& opener,
-                       DocumentLanguage language)
+SendOutcome SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFileOpener& opener,
+                              DocumentLanguage language)
 {
     if (caption.empty())
-        return;
+        return {};
     RequireWorkFolder(folder);
     const std::filesystem::path target = folder.HandOffPath(caption, language);
+    SendOutcome outcome{SendOutcome::Kind::WroteFreshCopy, target};
 
-    const HandOffState state = handOffStateOf(target);
+    HandOffState state = handOffStateOf(target);
+    if (state == HandOffState::Absent && !folder.EarlierFolderPath().empty()) {
+        // A copy the user filled in under an older version is theirs still.
+        const WorkFolder earlier(folder.EarlierFolderPath());
+        if (handOffStateOf(earlier.HandOffPath(caption, language)) == HandOffState::UsersCopy) {
+            outcome = {SendOutcome::Kind::OpenedEarlierCopy, earlier.HandOffPath(caption, language)};
+            state = HandOffState::UsersCopy;
+        }
+    }
     switch (state) {
     case HandOffState::UsersCopy:
+        if (outcome.kind == SendOutcome::Kind::WroteFreshCopy)
+            outcome.kind = SendOutcome::Kind::OpenedUsersCopy;
         break;
     case HandOffState::NotAFile:
         throw LibraryError(ErrorKind::CannotOpenNotRegular, platform::PathText(target));
@@ -83,14 +94,17 @@ void SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFile
                 std::error_code ignored;
                 std::filesystem::remove(folder.ScratchPath(language), ignored);
             }
+        } else {
+            // Another running copy made it meanwhile: that one is opened, as the user's.
+            outcome.kind = SendOutcome::Kind::OpenedUsersCopy;
         }
-        // else another copy made it meanwhile: that one is opened
         break;
     }
     }
 
-    if (!opener.OpenWithRegisteredApplication(target))
-        throw LibraryError(ErrorKind::CannotOpenWithApplication, platform::PathText(target));
+    if (!opener.OpenWithRegisteredApplication(outcome.file))
+        throw LibraryError(ErrorKind::CannotOpenWithApplication, platform::PathText(outcome.file));
+    return outcome;
 }
 
 }  // namespace velmora

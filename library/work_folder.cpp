@@ -6,9 +6,13 @@
 
 namespace velmora {
 
-WorkFolder::WorkFolder(std::filesystem::path folder)
+WorkFolder::WorkFolder(std::filesystem::path folder, std::filesystem::path earlierFolder)
     : m_folder(std::move(folder))
+    , m_earlierFolder(std::move(earlierFolder))
 {
+    std::error_code error;
+    if (!m_earlierFolder.empty() && !m_folder.empty() && std::filesystem::equivalent(m_folder, m_earlierFolder, error))
+        m_earlierFolder.clear();
 }
 
 std::filesystem::path WorkFolder::HandOffPath(std::string_view caption, DocumentLanguage language) const
@@ -22,11 +26,15 @@ std::filesystem::path WorkFolder::HandOffPath(std::string_view caption, Document
 
 std::filesystem::path DefaultWorkFolderPath(const std::filesystem::path& documentsFolder)
 {
+    return documentsFolder.empty() ? std::filesystem::path() : documentsFolder / "XELD";
+}
+
+std::filesystem::path EarlierWorkFolderPath()
+{
 #ifdef _WIN32
-    (void)documentsFolder;
     return std::filesystem::path(L"c:\\XELD");
 #else
-    return documentsFolder.empty() ? std::filesystem::path() : documentsFolder / "XELD";
+    return {};
 #endif
 }
 
