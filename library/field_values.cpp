@@ -195,7 +195,7 @@ std::string PrepareFieldValue(const FieldDefinition& field, std::string_view raw
             return *date;
         if (LooksLikeDate(value))
             throw FieldError(FieldError::Cause::NoSuchDate, name,
-                             "Field " + name + ": " + shown + " — there is no such day in the calendar");
+                             "Field " + name + ": " + shown + " — there is no such day in the calendar", shown);
         throw FieldError(FieldError::Cause::InvalidDate, name,
                          "Field " + name + ": \"" + shown + "\" is not a date (DD.MM.YYYY)");
     case FieldKind::BusinessId:
@@ -204,11 +204,11 @@ std::string PrepareFieldValue(const FieldDefinition& field, std::string_view raw
         if (value.size() == 11 && std::all_of(value.begin(), value.end(), IsDigit))
             throw FieldError(FieldError::Cause::LostLeadingZero, name,
                              "Field " + name + ": \"" + shown + "\" has 11 digits; its leading zero was lost "
-                             "(format the column as text in the spreadsheet)");
+                             "(format the column as text in the spreadsheet)", shown);
         if (IsExponentForm(value))
             throw FieldError(FieldError::Cause::ExponentNumber, name,
                              "Field " + name + ": \"" + shown + "\" is a number in exponent form; the spreadsheet "
-                             "lost its digits (format the column as text)");
+                             "lost its digits (format the column as text)", shown);
         throw FieldError(FieldError::Cause::InvalidBusinessId, name,
                          "Field " + name + ": \"" + shown
                              + "\" is not a valid BIN/IIN (12 digits with a correct check digit)");

@@ -28,16 +28,19 @@ public:
         MalformedBookmark,   // a bookmark without its pair, or one that spans groups or paragraphs
     };
 
-    FieldError(Cause cause, std::string field, const std::string& message)
-        : std::runtime_error(message), m_cause(cause), m_field(std::move(field))
+    FieldError(Cause cause, std::string field, const std::string& message, std::string value = {})
+        : std::runtime_error(message), m_cause(cause), m_field(std::move(field)), m_value(std::move(value))
     {
     }
     Cause cause() const { return m_cause; }
     const std::string& field() const { return m_field; }
+    // The value refused, trimmed (empty when the message does not need it).
+    const std::string& value() const { return m_value; }
 
 private:
     Cause m_cause;
     std::string m_field;
+    std::string m_value;
 };
 
 // True for 12 digits whose last is the check digit of the national identifier
