@@ -17,8 +17,12 @@ TEST(WorkFolder, PathsDeriveFromTheFolder)
     EXPECT_EQ(folder.CurrentScratchPath(), std::filesystem::path("/home/user/Documents/XELD/r.rtf"));
     EXPECT_EQ(folder.SecondScratchPath(), std::filesystem::path("/home/user/Documents/XELD/k.rtf"));
     EXPECT_EQ(folder.HandOffPath("Трудовой_договор"), testing::u8path("/home/user/Documents/XELD/Трудовой_договор.rtf"));
-#ifndef _WIN32
-    EXPECT_EQ(DefaultWorkFolderPath("/home/user/Documents"), std::filesystem::path("/home/user/Documents/XELD"));
+    // The user's own folder on every system; the shared one of older versions is only read.
+    EXPECT_EQ(DefaultWorkFolderPath("/home/user/Documents"), std::filesystem::path("/home/user/Documents") / "XELD");
+#ifdef _WIN32
+    EXPECT_EQ(EarlierWorkFolderPath(), std::filesystem::path(L"c:\\XELD"));
+#else
+    EXPECT_TRUE(EarlierWorkFolderPath().empty());
 #endif
 }
 
