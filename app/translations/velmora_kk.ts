@@ -2,7 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="kk_KZ" sourcelanguage="en">
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Settings</source>
+        <translation>Баптаулар</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written to.</source>
+        <translation>%1 баптаулар файлына жазу мүмкін емес.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole, so Velmora starts with default settings. Nothing of it is lost: it is kept as %2.</source>
+        <translation>%1 баптаулар файлын толық оқу мүмкін болмады, сондықтан Velmora әдепкі баптаулармен іске қосылады. Ешнәрсе жоғалған жоқ: файл %2 ретінде сақталды.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole.</source>
+        <translation>%1 баптаулар файлын толық оқу мүмкін болмады.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole. Velmora leaves it as it is and keeps this session&apos;s settings apart until it is mended or removed.</source>
+        <translation>%1 баптаулар файлын толық оқу мүмкін болмады. Velmora оны өзгертпей қалдырады және файл түзетілгенше немесе жойылғанша осы сеанстың баптауларын бөлек сақтайды.</translation>
+    </message>
+</context>
+<context>
     <name>EmployerDialog</name>
+    <message>
+        <source>The requisites were not saved. %1</source>
+        <translation>Деректемелер сақталмады. %1</translation>
+    </message>
     <message>
         <source>Employer Requisites</source>
         <translation>Жұмыс берушінің деректемелері</translation>
@@ -143,6 +170,22 @@
     <message>
         <source>DD.MM.YYYY</source>
         <translation>КК.АА.ЖЖЖЖ</translation>
+    </message>
+    <message>
+        <source>%1: %2 — there is no such date.</source>
+        <translation>%1: %2 — мұндай күн жоқ.</translation>
+    </message>
+    <message>
+        <source>%1: %2 has 11 digits: the spreadsheet dropped the leading zero of the IIN. Format the column as text and type the zero back.</source>
+        <translation>%1: %2 ішінде 11 цифр бар: кесте ЖСН-нің басындағы нөлді тастап кеткен. Бағанға мәтін пішімін беріп, нөлді қайта жазыңыз.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is a number in exponent form: the spreadsheet rounded the IIN. Format the column as text and type the 12 digits again.</source>
+        <translation>%1: %2 — экспоненциалды түрдегі сан: кесте ЖСН-ді дөңгелектеген. Бағанға мәтін пішімін беріп, 12 цифрды қайта жазыңыз.</translation>
+    </message>
+    <message>
+        <source>%1: type the sum in digits, for example 412 500 or 412500,50.</source>
+        <translation>%1: соманы цифрмен жазыңыз, мысалы 412 500 немесе 412500,50.</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole. Velmora leaves it as it is and keeps this session&apos;s settings apart until it is mended or removed.</source>
+        <translation>Файл настроек %1 не удалось прочитать целиком. Velmora оставляет его как есть и до его исправления или удаления хранит настройки этого сеанса отдельно.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole, so Velmora starts with default settings. Nothing of it is lost: it is kept as %2.</source>
+        <translation>Файл настроек %1 не удалось прочитать целиком, поэтому Velmora начинает работу с настройками по умолчанию. Ничего из него не потеряно: он сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written to.</source>
+        <translation>Файл настроек %1 недоступен для записи.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole.</source>
+        <translation>Файл настроек %1 не удалось прочитать целиком.</translation>
+    </message>
+</context>
+<context>
     <name>EmployerDialog</name>
+    <message>
+        <source>The requisites were not saved. %1</source>
+        <translation>Реквизиты не сохранены. %1</translation>
+    </message>
     <message>
         <source>Employer Requisites</source>
         <translation>Реквизиты работодателя</translation>
@@ -143,6 +170,22 @@
     <message>
         <source>DD.MM.YYYY</source>
         <translation>ДД.ММ.ГГГГ</translation>
+    </message>
+    <message>
+        <source>%1: %2 — there is no such date.</source>
+        <translation>%1: %2 — такой даты нет.</translation>
+    </message>
+    <message>
+        <source>%1: %2 has 11 digits: the spreadsheet dropped the leading zero of the IIN. Format the column as text and type the zero back.</source>
+        <translation>%1: в %2 11 цифр: таблица отбросила ведущий ноль ИИН. Задайте столбцу текстовый формат и впишите ноль.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is a number in exponent form: the spreadsheet rounded the IIN. Format the column as text and type the 12 digits again.</source>
+        <translation>%1: %2 — число в экспоненциальной форме: таблица округлила ИИН. Задайте столбцу текстовый формат и впишите все 12 цифр.</translation>
+    </message>
+    <message>
+        <source>%1: type the sum in digits, for example 412 500 or 412500,50.</source>
+        <translation>%1: введите сумму цифрами, например 412 500 или 412500,50.</translation>
     </message>
 </context>
 <context>
