@@ -9,6 +9,8 @@
 #include "document_library.h"
 #include "field_values.h"
 #include "field_vocabulary.h"
+#include "command_line.h"
+#include "platform.h"
 #include "safe_write.h"
 
 #include <algorithm>
@@ -83,7 +85,7 @@ FieldValues Prepare(const std::vector<std::pair<std::string, std::string>>& raw)
 
 std::string ReadFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(platform::PathFromUtf8(path), std::ios::binary);
     if (!in)
         throw std::runtime_error("Cannot open file " + path);
     std::ostringstream content;
@@ -136,7 +138,7 @@ int FillOne(int position, const std::vector<std::string>& args)
     if (!output)
         throw UsageError("Say where to write the document: -o FILE.rtf");
     const std::string filled = FillDocument(StoredText(position), Prepare(raw));
-    if (!WriteNewFile(*output, filled))
+    if (!WriteNewFile(platform::PathFromUtf8(*output), filled))
         throw std::runtime_error("File " + *output + " exists already; it was not overwritten");
     std::cout << *output << '\n';
     return 0;
@@ -189,9 +191,8 @@ int FillFromCsv(int position, const std::vector<std::string>& args)
             if (name.empty())
                 throw std::runtime_error("the column \"" + nameColumn + "\" is empty");
             const std::string filled = FillDocument(document, Prepare(raw));
-            const std::string path = (std::filesystem::path(*outDir) / std::filesystem::path(
-                                          std::u8string(name.begin(), name.end()) + u8".rtf")).string();
-            if (!WriteNewFile(path, filled))
+            const std::string path = platform::PathText(platform::PathFromUtf8(*outDir) / platform::PathFromUtf8(name + ".rtf"));
+            if (!WriteNewFile(platform::PathFromUtf8(path), filled))
                 throw std::runtime_error("file " + path + " exists already; it was not overwritten");
             std::cout << path << '\n';
             ++written;
@@ -208,7 +209,8 @@ int FillFromCsv(int position, const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    platform::UseUtf8Console();
+    const std::vector<std::string> args = platform::Utf8Arguments(argc, argv);
     try {
         if (args.empty() || args[0] == "--help" || args[0] == "-h") {
             std::cout << kUsage;
