@@ -484,7 +484,7 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
     const auto& folder = m_window->workFolder();
     QString proposed;
     QString answer;
-    m_window->setSavePathPrompt([&](QWidget*, const QString& path) {
+    m_window->setSavePathPrompt([&](QWidget*, const QString& path, const QString&) {
         proposed = path;
         return answer;
     });
