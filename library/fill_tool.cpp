@@ -14,6 +14,7 @@
 #include "safe_write.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <span>
@@ -87,7 +88,7 @@ std::string ReadFile(const std::string& path)
 {
     std::ifstream in(platform::PathFromUtf8(path), std::ios::binary);
     if (!in)
-        throw std::runtime_error("Cannot open file " + path);
+        throw std::runtime_error("Cannot open file " + path + ": " + platform::LastError().message());
     std::ostringstream content;
     content << in.rdbuf();
     if (in.bad())
@@ -105,6 +106,16 @@ std::string SafeFileName(std::string name)
         name.pop_back();
     while (!name.empty() && name.front() == ' ')
         name.erase(0, 1);
+    // Windows takes CON, NUL, COM1 … (with any extension) for devices, not files.
+    std::string stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && stem.back() == ' ')
+        stem.pop_back();
+    for (char& c : stem)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const bool numbered = stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1'
+        && stem[3] <= '9';
+    if (numbered || stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL")
+        name.insert(0, "_");
     return name;
 }
 
@@ -163,6 +174,8 @@ int FillFromCsv(int position, const std::vector<std::string>& args)
     if (!csvPath || !outDir)
         throw UsageError("--csv FILE and --out-dir DIR are both needed");
 
+    // What a killed earlier run left half-written there.
+    RemoveWriteLeftovers(platform::PathFromUtf8(*outDir));
     const CsvTable table = ParseCsv(ReadFile(*csvPath));
     std::optional<std::size_t> nameIndex;
     for (std::size_t c = 0; c < table.header.size(); ++c) {
@@ -196,6 +209,10 @@ int FillFromCsv(int position, const std::vector<std::string>& args)
                 throw std::runtime_error("file " + path + " exists already; it was not overwritten");
             std::cout << path << '\n';
             ++written;
+        } catch (const LibraryError& error) {
+            std::cerr << "velmora-fill: " << where << ": " << error.what()
+                      << (error.Reason() ? ": " + error.Reason().message() : std::string()) << '\n';
+            ++failed;
         } catch (const std::exception& error) {
             std::cerr << "velmora-fill: " << where << ": " << error.what() << '\n';
             ++failed;
@@ -224,6 +241,12 @@ int main(int argc, char** argv)
     } catch (const UsageError& error) {
         std::cerr << "velmora-fill: " << error.what() << '\n' << kUsage;
         return 2;
+    } catch (const LibraryError& error) {
+        std::cerr << "velmora-fill: " << error.what();
+        if (error.Reason())
+            std::cerr << ": " << error.Reason().message();
+        std::cerr << '\n';
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "velmora-fill: " << error.what() << '\n';
         return 1;
