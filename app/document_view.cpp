@@ -1,7 +1,6 @@
 #include "document_view.h"
 
 #include "page_view.h"
-#include "plain_text_sink.h"
 #include "rich_text_builder.h"
 #include "rtf_reader.h"
 
@@ -35,17 +34,7 @@ void DocumentView::LoadRichTextFile(const std::filesystem::path& path) {
     }
     QTextDocument* document = nullptr;
     try {
-        document = BuildRichTextDocument(bytes, m_view);
-    } catch (const rtf::NotRtfError&) {
-        // A damaged file shows as the raw text it holds.
-        try {
-            document = new QTextDocument(m_view);
-            document->setUndoRedoEnabled(false);
-            document->setPlainText(QString::fromStdString(rtf::Windows1251ToUtf8(bytes)));
-        } catch (...) {
-            delete document;
-            throw LibraryError(ErrorKind::FailedToLoadStream);
-        }
+        document = BuildShownDocument(bytes, m_view);
     } catch (const std::exception&) {
         throw LibraryError(ErrorKind::FailedToLoadStream);
     }

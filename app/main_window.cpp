@@ -226,9 +226,15 @@ void TForm1::restoreLayout()
 
 void TForm1::saveLayout() const
 {
+    // Written only when changed: a program closed after its uninstaller ran must not
+    // bring its settings back.
     QSettings settings;
-    settings.setValue(kGeometryKey, saveGeometry());
-    settings.setValue(kSplitterKey, ui->PanelSplitter->saveState());
+    const auto keep = [&settings](const QString& key, const QByteArray& value) {
+        if (settings.value(key).toByteArray() != value)
+            settings.setValue(key, value);
+    };
+    keep(kGeometryKey, saveGeometry());
+    keep(kSplitterKey, ui->PanelSplitter->saveState());
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -2,7 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole. Velmora leaves it as it is and keeps this session&apos;s settings apart until it is mended or removed.</source>
+        <translation>Файл настроек %1 не удалось прочитать целиком. Velmora оставляет его как есть и до его исправления или удаления хранит настройки этого сеанса отдельно.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole, so Velmora starts with default settings. Nothing of it is lost: it is kept as %2.</source>
+        <translation>Файл настроек %1 не удалось прочитать целиком, поэтому Velmora начинает работу с настройками по умолчанию. Ничего из него не потеряно: он сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written to.</source>
+        <translation>Файл настроек %1 недоступен для записи.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole.</source>
+        <translation>Файл настроек %1 не удалось прочитать целиком.</translation>
+    </message>
+</context>
+<context>
     <name>EmployerDialog</name>
+    <message>
+        <source>The requisites were not saved. %1</source>
+        <translation>Реквизиты не сохранены. %1</translation>
+    </message>
     <message>
         <source>Employer Requisites</source>
         <translation>Реквизиты работодателя</translation>

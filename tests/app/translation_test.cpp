@@ -1,4 +1,4 @@
-// The interface in Russian and in English: menus, the search field and the
+// The interface in Russian, Kazakh and English: menus, the search field and the
 // error messages composed from the library's error kinds.
 #include "error_messages.h"
 #include "main_window.h"
@@ -26,9 +26,10 @@ class TranslationTest : public QObject {
 
 private slots:
     void cleanup();
-    void russianAndKazakhDesktopsGetRussian_data();
-    void russianAndKazakhDesktopsGetRussian();
+    void desktopLanguageChoosesTheInterface_data();
+    void desktopLanguageChoosesTheInterface();
     void windowInRussian();
+    void windowInKazakh();
     void windowInEnglishKeepsItsTexts();
     void englishErrorsAreTheLibrarysMessages_data();
     void englishErrorsAreTheLibrarysMessages();
@@ -56,23 +57,23 @@ QString TranslationTest::menuTexts(const TForm1& window)
     return texts.join(QLatin1Char('|'));
 }
 
-void TranslationTest::russianAndKazakhDesktopsGetRussian_data()
+void TranslationTest::desktopLanguageChoosesTheInterface_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<bool>("russian");
-    QTest::newRow("Russian") << "ru_RU" << true;
-    QTest::newRow("Kazakh") << "kk_KZ" << true;
-    QTest::newRow("Russian in Kazakhstan") << "ru_KZ" << true;
-    QTest::newRow("English") << "en_US" << false;
-    QTest::newRow("German") << "de_DE" << false;
+    QTest::addColumn<QString>("tools");  // the Tools menu's title
+    QTest::newRow("Russian") << "ru_RU" << "Сервис";
+    QTest::newRow("Kazakh") << "kk_KZ" << "Құралдар";
+    QTest::newRow("Russian in Kazakhstan") << "ru_KZ" << "Сервис";
+    QTest::newRow("English") << "en_US" << "Tools";
+    QTest::newRow("German") << "de_DE" << "Tools";
 }
 
-void TranslationTest::russianAndKazakhDesktopsGetRussian()
+void TranslationTest::desktopLanguageChoosesTheInterface()
 {
     QFETCH(QString, locale);
-    QFETCH(bool, russian);
-    QCOMPARE(velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(locale)), russian);
-    QCOMPARE(QCoreApplication::translate("TForm1", "File") == QStringLiteral("Файл"), russian);
+    QFETCH(QString, tools);
+    QCOMPARE(velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(locale)), tools != "Tools");
+    QCOMPARE(QCoreApplication::translate("TForm1", "Tools"), tools);
 }
 
 void TranslationTest::windowInRussian()
@@ -98,6 +99,21 @@ void TranslationTest::windowInRussian()
     QCOMPARE(shown.size(), 1);
     const QString scratch = QString::fromStdString(window.workFolder().CurrentScratchPath().string());
     QCOMPARE(shown[0], QStringLiteral("Не удалось создать файл %1.").arg(scratch));
+}
+
+void TranslationTest::windowInKazakh()
+{
+    // A desktop whose first language is Kazakh, with Russian after it.
+    QVERIFY(velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("kk_KZ"))));
+    velmora::testing::TempFolder temp;
+    TForm1 window(velmora::WorkFolder(temp.path() / "XELD"), std::make_unique<velmora::testing::RecordingOpener>());
+    QCOMPARE(menuTexts(window), QStringLiteral("Файл|Құралдар|Анықтама|Үлгі бойынша жаңа құжат…|Шығу|"
+                                               "Word-қа жіберу|Бағдарлама туралы|Атаулар мен мәтіннен іздеу"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Velmora в РК"));
+    // Qt has no Kazakh for its own dialogs: they are in Russian, not English.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+    const LibraryError error(ErrorKind::CannotOpenFile, "/x/k.rtf");
+    QCOMPARE(velmora::ErrorMessage(error), QStringLiteral("/x/k.rtf файлын ашу мүмкін болмады."));
 }
 
 void TranslationTest::windowInEnglishKeepsItsTexts()
