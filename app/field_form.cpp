@@ -30,6 +30,16 @@ QString FieldErrorText(const FieldError& error)
                   "this one is not valid.").arg(label);
     case FieldError::Cause::InvalidDate:
         return QCoreApplication::translate("FieldForm", "%1: type the date as DD.MM.YYYY, for example 18.12.2026.").arg(label);
+    case FieldError::Cause::NoSuchDate:
+        return QCoreApplication::translate("FieldForm", "%1: %2 — there is no such date.").arg(label, Text(error.value()));
+    case FieldError::Cause::LostLeadingZero:
+        return QCoreApplication::translate("FieldForm", "%1: %2 has 11 digits: the spreadsheet dropped the leading zero "
+                  "of the IIN. Format the column as text and type the zero back.").arg(label, Text(error.value()));
+    case FieldError::Cause::ExponentNumber:
+        return QCoreApplication::translate("FieldForm", "%1: %2 is a number in exponent form: the spreadsheet rounded "
+                  "the IIN. Format the column as text and type the 12 digits again.").arg(label, Text(error.value()));
+    case FieldError::Cause::InvalidAmount:
+        return QCoreApplication::translate("FieldForm", "%1: type the sum in digits, for example 412 500 or 412500,50.").arg(label);
     case FieldError::Cause::InvalidEmail:
         return QCoreApplication::translate("FieldForm", "%1: this is not an e-mail address.").arg(label);
     case FieldError::Cause::InvalidText:

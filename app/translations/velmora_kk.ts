@@ -171,6 +171,22 @@
         <source>DD.MM.YYYY</source>
         <translation>КК.АА.ЖЖЖЖ</translation>
     </message>
+    <message>
+        <source>%1: %2 — there is no such date.</source>
+        <translation>%1: %2 — мұндай күн жоқ.</translation>
+    </message>
+    <message>
+        <source>%1: %2 has 11 digits: the spreadsheet dropped the leading zero of the IIN. Format the column as text and type the zero back.</source>
+        <translation>%1: %2 ішінде 11 цифр бар: кесте ЖСН-нің басындағы нөлді тастап кеткен. Бағанға мәтін пішімін беріп, нөлді қайта жазыңыз.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is a number in exponent form: the spreadsheet rounded the IIN. Format the column as text and type the 12 digits again.</source>
+        <translation>%1: %2 — экспоненциалды түрдегі сан: кесте ЖСН-ді дөңгелектеген. Бағанға мәтін пішімін беріп, 12 цифрды қайта жазыңыз.</translation>
+    </message>
+    <message>
+        <source>%1: type the sum in digits, for example 412 500 or 412500,50.</source>
+        <translation>%1: соманы цифрмен жазыңыз, мысалы 412 500 немесе 412500,50.</translation>
+    </message>
 </context>
 <context>
     <name>FillDialog</name>

@@ -171,6 +171,22 @@
         <source>DD.MM.YYYY</source>
         <translation>ДД.ММ.ГГГГ</translation>
     </message>
+    <message>
+        <source>%1: %2 — there is no such date.</source>
+        <translation>%1: %2 — такой даты нет.</translation>
+    </message>
+    <message>
+        <source>%1: %2 has 11 digits: the spreadsheet dropped the leading zero of the IIN. Format the column as text and type the zero back.</source>
+        <translation>%1: в %2 11 цифр: таблица отбросила ведущий ноль ИИН. Задайте столбцу текстовый формат и впишите ноль.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is a number in exponent form: the spreadsheet rounded the IIN. Format the column as text and type the 12 digits again.</source>
+        <translation>%1: %2 — число в экспоненциальной форме: таблица округлила ИИН. Задайте столбцу текстовый формат и впишите все 12 цифр.</translation>
+    </message>
+    <message>
+        <source>%1: type the sum in digits, for example 412 500 or 412500,50.</source>
+        <translation>%1: введите сумму цифрами, например 412 500 или 412500,50.</translation>
+    </message>
 </context>
 <context>
     <name>FillDialog</name>
