@@ -202,7 +202,11 @@ void MainWindowTest::failedExtractionShowsOneErrorBoxAndGoesOn()
     select(2);
     QCOMPARE(m_errors.size(), 1);
     QVERIFY2(m_errors[0].startsWith("Cannot create file ") && m_errors[0].endsWith("r.rtf."), qPrintable(m_errors[0]));
-    QCOMPARE(view()->toPlainText(), shown);
+    // The previous document must not stay under the newly selected entry: printed or
+    // exported, it would go out as this one.
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(view()->document()->isEmpty());
+    QVERIFY(!m_window->findChild<QAction*>("exportPdfAction")->isEnabled());
 
     std::filesystem::remove(folder.WorkFolderPath());
     std::filesystem::create_directory(folder.WorkFolderPath());
