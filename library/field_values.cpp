@@ -110,6 +110,28 @@ std::optional<std::string> FormatDocumentDate(std::string_view date)
     return text;
 }
 
+std::string NextDocumentNumber(std::string_view last)
+{
+    last = Trim(last);
+    if (last.empty())
+        return "1";
+    const auto end = last.find_last_of("0123456789");
+    if (end == std::string_view::npos)
+        return std::string(last);
+    auto begin = end;
+    while (begin > 0 && IsDigit(last[begin - 1]))
+        --begin;
+    std::string digits(last.substr(begin, end + 1 - begin));
+    int i = static_cast<int>(digits.size()) - 1;
+    for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i)
+        digits[static_cast<std::size_t>(i)] = '0';
+    if (i < 0)
+        digits.insert(digits.begin(), '1');
+    else
+        ++digits[static_cast<std::size_t>(i)];
+    return std::string(last.substr(0, begin)) + digits + std::string(last.substr(end + 1));
+}
+
 bool LooksLikeDate(std::string_view date)
 {
     date = Trim(date);

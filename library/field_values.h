@@ -58,6 +58,11 @@ std::optional<std::string> FormatDocumentDate(std::string_view date);
 // Whether `date` has the shape DD.MM.YYYY (or YYYY-MM-DD), whatever its numbers.
 bool LooksLikeDate(std::string_view date);
 
+// The number of the next document after `last`: its last run of digits one up, as
+// wide as before ("15-К" → "16-К", "007" → "008"); "1" after nothing, and `last`
+// itself when it has no digits.
+std::string NextDocumentNumber(std::string_view last);
+
 // The text to write for `raw` typed into `field`: trimmed, checked and, for dates,
 // written out in words; a choice is ☒ when ticked ("1", "да", "x", "☒") and ☐ when
 // not ("0", "нет", "☐"). An empty value stays empty (the blank is kept). Throws
