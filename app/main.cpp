@@ -3,6 +3,7 @@
 #include "desktop_opener.h"
 #include "documents_folder.h"
 #include "main_window.h"
+#include "running_mark.h"
 #include "settings_file.h"
 #include "translations.h"
 #include "velmora_application.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    velmora::HoldRunningMark();
     velmora::VelmoraApplication application(argc, argv);
     application.setOrganizationName(QStringLiteral("Velmora"));
     application.setApplicationName(QStringLiteral("Velmora"));

@@ -5,6 +5,8 @@
 #include "text_encoding.h"
 #include "word_case.h"
 
+#include <cctype>
+
 namespace velmora {
 namespace {
 
@@ -103,6 +105,16 @@ std::string SafeFileName(std::string name)
         name.pop_back();
     while (!name.empty() && name.front() == ' ')
         name.erase(0, 1);
+    // Windows takes CON, NUL, COM1 … (with any extension) for devices, not files.
+    std::string stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && stem.back() == ' ')
+        stem.pop_back();
+    for (char& c : stem)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const bool numbered = stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1'
+        && stem[3] <= '9';
+    if (numbered || stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL")
+        name = "_" + name;
     return name;
 }
 

@@ -6,6 +6,7 @@
 //   velmora-fill N --csv FILE --out-dir DIR [--name-column C] [--lang …] [--employer NAME]
 #include "batch_fill.h"
 #include "bilingual_document.h"
+#include "command_line.h"
 #include "csv_table.h"
 #include "document_fields.h"
 #include "document_library.h"
@@ -13,6 +14,7 @@
 #include "field_values.h"
 #include "field_vocabulary.h"
 #include "fill_values.h"
+#include "platform.h"
 #include "safe_write.h"
 #include "spreadsheet_table.h"
 
@@ -92,13 +94,18 @@ bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes)
 
 std::filesystem::path PathOf(const std::string& utf8)
 {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+    return platform::PathFromUtf8(utf8);
 }
 
 std::string TextOf(const std::filesystem::path& path)
 {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
+    return platform::PathText(path);
+}
+
+// A library error with the system's reason, when it has one.
+std::string LibraryMessage(const LibraryError& error)
+{
+    return std::string(error.what()) + (error.Reason() ? ": " + error.Reason().message() : std::string());
 }
 
 int ParsePosition(const std::string& text)
@@ -211,7 +218,8 @@ std::string ReadFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw std::runtime_error(Say("Cannot open file ", "Не удаётся открыть файл ") + TextOf(path));
+        throw std::runtime_error(Say("Cannot open file ", "Не удаётся открыть файл ") + TextOf(path) + ": "
+                                 + platform::LastError().message());
     std::ostringstream content;
     content << in.rdbuf();
     if (in.bad())
@@ -376,6 +384,8 @@ int FillFromTable(int position, std::vector<std::string> args)
     if (made)
         throw std::runtime_error(Say("Cannot create folder ", "Не удаётся создать папку ") + *outDir + ": "
                                  + made.message());
+    // What a killed earlier run left half-written there.
+    RemoveWriteLeftovers(PathOf(*outDir));
 
     int failed = 0, written = 0, skipped = 0;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
@@ -409,6 +419,9 @@ int FillFromTable(int position, std::vector<std::string> args)
         } catch (const FieldError& error) {
             std::cerr << "velmora-fill: " << where << ": " << FieldMessage(error) << '\n';
             ++failed;
+        } catch (const LibraryError& error) {
+            std::cerr << "velmora-fill: " << where << ": " << LibraryMessage(error) << '\n';
+            ++failed;
         } catch (const std::exception& error) {
             std::cerr << "velmora-fill: " << where << ": " << error.what() << '\n';
             ++failed;
@@ -428,7 +441,8 @@ int FillFromTable(int position, std::vector<std::string> args)
 int main(int argc, char** argv)
 {
     g_russian = RussianLocale();
-    std::vector<std::string> args(argv + 1, argv + argc);
+    platform::UseUtf8Console();
+    const std::vector<std::string> args = platform::Utf8Arguments(argc, argv);
     try {
         if (args.empty() || args[0] == "--help" || args[0] == "-h") {
             std::cout << Usage();
@@ -449,6 +463,9 @@ int main(int argc, char** argv)
         return 2;
     } catch (const FieldError& error) {
         std::cerr << "velmora-fill: " << FieldMessage(error) << '\n';
+        return 1;
+    } catch (const LibraryError& error) {
+        std::cerr << "velmora-fill: " << LibraryMessage(error) << '\n';
         return 1;
     } catch (const std::exception& error) {
         std::cerr << "velmora-fill: " << error.what() << '\n';

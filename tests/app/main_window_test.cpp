@@ -4,6 +4,7 @@
 #include "find_bar.h"
 #include "page_view.h"
 #include "recording.h"
+#include "run_test_objects.h"
 #include "temp_folder.h"
 #include "velmora_application.h"
 
@@ -731,8 +732,7 @@ int main(int argc, char** argv)
     ErrorBoxTest errorBox;
     DocumentsFolderTest documents;
     MainWindowTest window;
-    return QTest::qExec(&pictures, argc, argv) | QTest::qExec(&errorBox, argc, argv) | QTest::qExec(&documents, argc, argv) |
-           QTest::qExec(&window, argc, argv);
+    return velmora::testing::RunTestObjects({&pictures, &errorBox, &documents, &window}, argc, argv);
 }
 
 #include "main_window_test.moc"
