@@ -42,9 +42,7 @@ void DocumentView::LoadRichTextFile(const std::filesystem::path& path) {
 }
 
 void DocumentView::Clear() {
-    auto* document = new QTextDocument(m_view);
-    document->setUndoRedoEnabled(false);
-    Show(document);
+    Show(NewLayoutDocument(m_view));
 }
 
 void DocumentView::Show(QTextDocument* document) {

@@ -24,8 +24,8 @@ namespace velmora {
 
 namespace {
 
-// Twips to pixels at the 96 dpi Qt lays text out for on screen.
-qreal Px(std::int32_t twips) { return twips / 15.0; }
+// Twips to layout units (1/1200 inch).
+qreal Px(std::int32_t twips) { return twips * kLayoutScale / 15.0; }
 
 QColor ToColor(const rtf::Color& c) { return QColor(c.red, c.green, c.blue); }
 
@@ -39,11 +39,11 @@ QTextFrameFormat::BorderStyle ToQtBorder(rtf::BorderStyle style) {
     }
 }
 
-// Width of a drawn border line; Word draws hairlines of thin ones, so at least a pixel.
+// Width of a drawn border line; Word draws hairlines of thin ones, so at least a pixel at 100 %.
 qreal BorderWidth(const rtf::BorderLine& line) {
     if (line.style == rtf::BorderStyle::None) return 0;
-    const qreal width = std::max<qreal>(1.0, Px(line.width));
-    return line.style == rtf::BorderStyle::Double ? std::max<qreal>(3.0, width * 3) : width;
+    const qreal width = std::max<qreal>(kLayoutScale, Px(line.width));
+    return line.style == rtf::BorderStyle::Double ? std::max<qreal>(3 * kLayoutScale, width * 3) : width;
 }
 
 QBrush BorderBrush(const rtf::BorderLine& line) {
@@ -118,7 +118,7 @@ QTextCharFormat RichTextBuilder::ToQt(const rtf::CharFormat& f) {
     case rtf::FontFamily::Modern: out.setFontStyleHint(QFont::Monospace); break;
     default: break;
     }
-    out.setFontPointSize(f.fontSize / 2.0);
+    out.setFontPointSize(f.fontSize / 2.0 * kLayoutScale);
     if (f.bold) out.setFontWeight(QFont::Bold);
     if (f.italic) out.setFontItalic(true);
     switch (f.underline) {
@@ -302,8 +302,9 @@ std::int32_t RichTextBuilder::TextWidth() const {
 }
 
 void RichTextBuilder::OnPicture(const rtf::Picture& picture) {
-    const int width = std::clamp(static_cast<int>(Px(picture.width)), 0, 4000);
-    const int height = std::clamp(static_cast<int>(Px(picture.height)), 0, 4000);
+    constexpr int kLargest = static_cast<int>(4000 * kLayoutScale);  // 4000 px at 100 %
+    const int width = std::clamp(static_cast<int>(Px(picture.width)), 0, kLargest);
+    const int height = std::clamp(static_cast<int>(Px(picture.height)), 0, kLargest);
     QImage image;
     if (!picture.data.empty())
         image = QImage::fromData(reinterpret_cast<const uchar*>(picture.data.data()),
@@ -328,8 +329,8 @@ void RichTextBuilder::OnPicture(const rtf::Picture& picture) {
     m_document->addResource(QTextDocument::ImageResource, name, image);
     QTextImageFormat format;
     format.setName(name.toString());
-    format.setWidth(width > 0 ? width : image.width());
-    format.setHeight(height > 0 ? height : image.height());
+    format.setWidth(width > 0 ? width : image.width() * kLayoutScale);
+    format.setHeight(height > 0 ? height : image.height() * kLayoutScale);
     m_cursor.insertImage(format);
 }
 
@@ -533,16 +534,21 @@ void RichTextBuilder::OnDocumentEnd() {
     }
 }
 
-QTextDocument* BuildRichTextDocument(std::string_view rtf, QObject* parent) {
+QTextDocument* NewLayoutDocument(QObject* parent) {
     InstallFontFallbacks();
-    auto document = std::make_unique<QTextDocument>();
+    auto* document = new QTextDocument(parent);
     document->setUndoRedoEnabled(false);
     QFont base(QStringLiteral("Times New Roman"));
-    base.setPointSizeF(12);
+    base.setPointSizeF(12 * kLayoutScale);
     document->setDefaultFont(base);
     QTextOption option = document->defaultTextOption();
-    option.setTabStopDistance(48);  // Word's default stops: every half inch
+    option.setTabStopDistance(48 * kLayoutScale);  // Word's default stops: every half inch
     document->setDefaultTextOption(option);
+    return document;
+}
+
+QTextDocument* BuildRichTextDocument(std::string_view rtf, QObject* parent) {
+    std::unique_ptr<QTextDocument> document(NewLayoutDocument(nullptr));
     RichTextBuilder builder(document.get());
     rtf::RtfReader reader;
     reader.Read(rtf, builder);
@@ -554,10 +560,10 @@ QTextDocument* BuildShownDocument(std::string_view bytes, QObject* parent) {
     try {
         return BuildRichTextDocument(bytes, parent);
     } catch (const rtf::NotRtfError&) {
-        auto* document = new QTextDocument(parent);
-        document->setUndoRedoEnabled(false);
+        std::unique_ptr<QTextDocument> document(NewLayoutDocument(nullptr));
         document->setPlainText(QString::fromStdString(rtf::Windows1251ToUtf8(bytes)));
-        return document;
+        document->setParent(parent);
+        return document.release();
     }
 }
 

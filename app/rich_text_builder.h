@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document_sink.h"
+#include "page_geometry.h"
 
 #include <QColor>
 #include <QFontMetricsF>
@@ -119,6 +120,10 @@ private:
     qreal m_spaceAfter = 0;  // px below the last paragraph of the current flow (cell or body)
     QHash<int, QFontMetricsF> m_metrics;  // by the document's character format index
 };
+
+// A new, empty document as the view shows documents: in layout units (see
+// kLayoutScale), 12 pt Times New Roman, tab stops every half inch.
+QTextDocument* NewLayoutDocument(QObject* parent);
 
 // Reads RTF bytes into a new document with the view's defaults (owned by
 // `parent`). Throws rtf::NotRtfError when the bytes are not RTF.

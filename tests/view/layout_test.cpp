@@ -137,7 +137,7 @@ void LayoutTest::emptyParagraphBetweenTablesTakesALine() {
              qPrintable(QStringLiteral("gap %1, a line %2").arg(second.top() - first.bottom()).arg(line)));
 }
 
-// Distances in the laid-out document, in pixels (15 twips): the width a cell
+// Distances in the laid-out document, in pixels at 100 % (15 twips): the width a cell
 // leaves its text, a one-row table's height, the space between two paragraphs.
 void LayoutTest::measures_data() {
     QTest::addColumn<QByteArray>("rtf");
@@ -192,13 +192,13 @@ void LayoutTest::measures() {
         const QByteArray plain = "{\\rtf1 x\\par}";
         std::unique_ptr<QTextDocument> reference(
             velmora::BuildRichTextDocument(std::string_view(plain.constData(), plain.size()), nullptr));
-        reference->setTextWidth(2000);
+        reference->setTextWidth(2000 * velmora::kLayoutScale);
         (void)reference->size();  // lays it out
-        expected += lines * reference->firstBlock().layout()->boundingRect().height();
+        expected += lines * reference->firstBlock().layout()->boundingRect().height() / velmora::kLayoutScale;
     }
     std::unique_ptr<QTextDocument> document(
         velmora::BuildRichTextDocument(std::string_view(rtf.constData(), rtf.size()), nullptr));
-    document->setTextWidth(2000);
+    document->setTextWidth(2000 * velmora::kLayoutScale);
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     QTextTable* table = nullptr;
     for (QTextFrame* frame : document->rootFrame()->childFrames())
@@ -213,6 +213,7 @@ void LayoutTest::measures() {
         const QTextBlock b = document->find(QStringLiteral("B")).block();
         actual = b.layout()->position().y() - (a.layout()->position().y() + a.layout()->boundingRect().height());
     }
+    actual /= velmora::kLayoutScale;
     QVERIFY2(std::abs(actual - expected) <= tolerance,
              qPrintable(QStringLiteral("%1 is %2, expected %3").arg(measure).arg(actual).arg(expected)));
 }
