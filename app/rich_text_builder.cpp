@@ -213,20 +213,7 @@ void RichTextBuilder::OnParagraphEnd(const rtf::ParagraphFormat& p) {
     case rtf::LineSpacing::AtLeast: block.setLineHeight(Px(p.lineSpacing), QTextBlockFormat::MinimumHeight); break;
     }
     if (p.background.isSet) block.setBackground(ToColor(p.background));
-    if (p.tabs.count > 0) {
-        QList<QTextOption::Tab> tabs;
-        tabs.reserve(p.tabs.count);
-        for (const rtf::TabStop& stop : p.TabStops()) {
-            QTextOption::TabType type = QTextOption::LeftTab;
-            if (stop.alignment == rtf::TabAlignment::Right) type = QTextOption::RightTab;
-            if (stop.alignment == rtf::TabAlignment::Center) type = QTextOption::CenterTab;
-            if (stop.alignment == rtf::TabAlignment::Decimal) type = QTextOption::DelimiterTab;
-            // Tab positions count from the paragraph's left indent in Qt, from the margin in RTF.
-            tabs.append(QTextOption::Tab(Px(stop.position) - std::max<qreal>(0, Px(p.leftIndent)), type,
-                                         type == QTextOption::DelimiterTab ? QChar(u',') : QChar()));
-        }
-        block.setTabPositions(tabs);
-    }
+    if (m_cursor.block().text().contains(QLatin1Char('\t'))) block.setTabPositions(TabsOf(p));
     TakeSection(block);
     m_cursor.setBlockFormat(block);
     m_needBlock = true;
@@ -239,6 +226,48 @@ void RichTextBuilder::OnParagraphEnd(const rtf::ParagraphFormat& p) {
             QTextCursor(m_cursor.block().previous()).setBlockFormat(BreakFormat(BreakKind::Page));
         }
     }
+}
+
+// The stops of a paragraph that holds tabs. Qt measures a stop from where
+// the line starts, as it lays the line out before placing it; RTF from the
+// margin. As nearly all tabs are on first lines, the stops count from the
+// first line's start. Word's default stops (every half inch from the margin)
+// follow the last stop of the paragraph's own, and a hanging indent is a stop
+// too: after a list number the text starts at the indent.
+QList<QTextOption::Tab> RichTextBuilder::TabsOf(const rtf::ParagraphFormat& p) const {
+    const std::int32_t lineStart = std::max(0, p.leftIndent) + p.firstLineIndent;
+    QList<QTextOption::Tab> tabs;
+    const auto add = [&](std::int32_t position, QTextOption::TabType type) {
+        if (position <= lineStart) return;
+        tabs.append(QTextOption::Tab(Px(position - lineStart), type,
+                                     type == QTextOption::DelimiterTab ? QChar(u',') : QChar()));
+    };
+    std::int32_t last = lineStart;
+    const bool hanging = p.firstLineIndent < 0 && p.leftIndent > 0 &&
+                         std::none_of(p.TabStops().begin(), p.TabStops().end(), [&](const rtf::TabStop& stop) {
+                             return stop.position > lineStart && stop.position < p.leftIndent;
+                         });
+    for (const rtf::TabStop& stop : p.TabStops()) {
+        if (hanging && stop.position > p.leftIndent && last < p.leftIndent) {
+            add(p.leftIndent, QTextOption::LeftTab);
+            last = p.leftIndent;
+        }
+        QTextOption::TabType type = QTextOption::LeftTab;
+        if (stop.alignment == rtf::TabAlignment::Right) type = QTextOption::RightTab;
+        if (stop.alignment == rtf::TabAlignment::Center) type = QTextOption::CenterTab;
+        if (stop.alignment == rtf::TabAlignment::Decimal) type = QTextOption::DelimiterTab;
+        add(stop.position, type);
+        last = std::max(last, stop.position);
+    }
+    if (hanging && last < p.leftIndent) {
+        add(p.leftIndent, QTextOption::LeftTab);
+        last = p.leftIndent;
+    }
+    constexpr std::int32_t kDefaultStop = 720;
+    const std::int32_t end = std::max(TextWidth(), last);
+    for (std::int32_t stop = (last / kDefaultStop + 1) * kDefaultStop; stop <= end && tabs.size() < 64; stop += kDefaultStop)
+        add(stop, QTextOption::LeftTab);
+    return tabs;
 }
 
 void RichTextBuilder::TakeSection(QTextBlockFormat& format) {

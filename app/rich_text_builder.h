@@ -12,6 +12,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextFormat>
+#include <QTextOption>
 
 #include <memory>
 #include <optional>
@@ -101,6 +102,7 @@ private:
     const QFontMetricsF& MetricsOf(const QTextCharFormat& format, int index);
     QTextCharFormat ToQt(const rtf::CharFormat& format);
     std::int32_t TextWidth() const;
+    QList<QTextOption::Tab> TabsOf(const rtf::ParagraphFormat& format) const;
 
     QTextDocument* m_document;
     QTextCursor m_cursor;

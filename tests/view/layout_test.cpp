@@ -261,6 +261,11 @@ void LayoutTest::placesTextOnItsPage_data() {
         << QByteArray("{\\rtf1\\margl1500\\trowd\\cellx6000\\pard\\intbl\\itap2 in\\nestcell{\\*\\nesttableprops\\trowd\\trqc"
                       "\\cellx3000\\nestrow}\\pard\\intbl\\cell\\row\\pard\\par}")
         << "in" << 0 << (1500 + 1500) / 15.0;
+    // The text after a list number starts at the hanging indent (720 twips in).
+    QTest::newRow("hanging indent: the tab after the number")
+        << QByteArray("{\\rtf1\\margl1440 \\li720\\fi-360 1.\\tab text\\par}") << "text" << 0 << (1440 + 720) / 15.0;
+    QTest::newRow("hanging indent: an explicit stop before it wins")
+        << QByteArray("{\\rtf1\\margl1440 \\li1440\\fi-1080\\tx720 1.\\tab text\\par}") << "text" << 0 << (1440 + 720) / 15.0;
     // A row kept whole goes to the next page when its second line does not fit.
     QTest::newRow("kept row: on the next page, first line")
         << "{\\rtf1" + kSmallPage + Lines(6) + "\\trowd\\trkeep\\cellx3000\\pard\\intbl first\\line second\\cell\\row\\pard\\par}"

@@ -193,7 +193,7 @@ void ViewTest::characterFormats() {
 
 void ViewTest::paragraphFormats() {
     auto document = Build("{\\rtf1 \\qc\\li720\\fi-360\\sb240\\sa120 centred\\par\\pard\\qj\\sl360\\slmult1 half\\par"
-                          "\\pard\\sl-300 exact\\par\\pard\\tqr\\tldot\\tx9000 tab\\par}");
+                          "\\pard\\sl-300 exact\\par\\pard\\tqr\\tldot\\tx9000 tab\\tab x\\par}");
     const QTextBlockFormat centred = BlockOf(*document, QStringLiteral("centred"));
     QCOMPARE(centred.alignment(), Qt::AlignHCenter);
     QCOMPARE(centred.leftMargin() / velmora::kLayoutScale, 48.0);
