@@ -362,6 +362,14 @@ void MainWindowTest::searchFieldKeys()
     QVERIFY(visibleCaptions().isEmpty());
     QTest::keyClick(searchField(), Qt::Key_Down);  // nothing to enter
     QVERIFY(list()->selectedItems().isEmpty());
+    // The clear button shows while there is text, and empties the field.
+    auto* clear = searchField()->findChild<QAction*>("clearAction");
+    QVERIFY(clear && clear->isVisible());
+    clear->trigger();
+    QVERIFY(searchField()->text().isEmpty());
+    QVERIFY(!clear->isVisible());
+    QCOMPARE(visibleCaptions().size(), 41);
+    typeText(searchField(), "фотосинтез");
 
     searchField()->setFocus();
     QTest::keyClick(searchField(), Qt::Key_Escape);
