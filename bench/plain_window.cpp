@@ -5,7 +5,7 @@
 // selection costs without the page view. With --bare, an empty window of the
 // same size: the floor of a start-up.
 #include "document_library.h"
-#include "page_geometry.h"
+#include "plain_text_edit.h"
 #include "rich_text_builder.h"
 
 #include <QApplication>
@@ -23,53 +23,6 @@
 #include <string>
 
 namespace {
-
-// A QTextEdit that draws its document at the screen's scale: our documents are
-// built in layout units (kLayoutScale to the pixel), so its lines are set that
-// much wider and the painter scaled back, as the page view does.
-class ScaledTextEdit final : public QTextEdit {
-public:
-    using QTextEdit::QTextEdit;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        setLineWrapMode(QTextEdit::FixedPixelWidth);
-        setLineWrapColumnOrWidth(static_cast<int>(viewport()->width() * velmora::kLayoutScale));
-        QTextEdit::resizeEvent(event);
-    }
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(viewport());
-        painter.fillRect(event->rect(), Qt::white);
-        painter.scale(1 / velmora::kLayoutScale, 1 / velmora::kLayoutScale);
-        const QRectF exposed(QRectF(event->rect()).topLeft() * velmora::kLayoutScale,
-                             QRectF(event->rect()).size() * velmora::kLayoutScale);
-        document()->drawContents(&painter, exposed);
-    }
-};
-
-class TextEditView final : public velmora::IDocumentView {
-public:
-    explicit TextEditView(QTextEdit* edit) : m_edit(edit) {}
-    void LoadRichTextFile(const std::filesystem::path& path) override {
-        std::ifstream file(path, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        Show(bytes);
-    }
-    void LoadWrittenRichText(std::span<const std::byte> document, const std::filesystem::path&) override {
-        Show(std::string_view(reinterpret_cast<const char*>(document.data()), document.size()));
-    }
-    void Clear() override { m_edit->clear(); }
-
-private:
-    void Show(std::string_view bytes) {
-        // The edit deletes a document it made itself; ours it leaves.
-        QTextDocument* previous = m_edit->document();
-        const bool ours = previous->parent() == m_edit;
-        m_edit->setDocument(velmora::BuildShownDocument(bytes, m_edit));
-        if (ours) delete previous;
-    }
-    QTextEdit* m_edit;
-};
 
 class FirstKeySelectsFirst final : public QObject {
 public:
@@ -106,11 +59,11 @@ int main(int argc, char** argv) {
     auto* list = new QListWidget(splitter);
     for (const velmora::TCatalogEntry& entry : velmora::DocumentCatalog())
         list->addItem(QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size())));
-    auto* edit = new ScaledTextEdit(splitter);
+    auto* edit = new velmora::bench::ScaledTextEdit(splitter);
     edit->setReadOnly(true);
     splitter->setSizes({225, 959 - 225});
     window.setCentralWidget(splitter);
-    TextEditView view(edit);
+    velmora::bench::TextEditView view(edit);
     QObject::connect(list, &QListWidget::itemSelectionChanged, [&] {
         if (const QList<QListWidgetItem*> selected = list->selectedItems(); !selected.isEmpty())
             velmora::ShowDocumentAt(list->row(selected.first()), view, workFolder);
