@@ -29,11 +29,14 @@ namespace {
 
 using namespace velmora;
 
-constexpr const char* kUsage =
-    "Usage: velmora-fill --list [N]\n"
-    "       velmora-fill N field=value ... -o FILE.rtf\n"
-    "       velmora-fill N --csv FILE.csv --out-dir DIR [--name-column COLUMN]\n"
-    "N is the template's position in the list (0 to 40). --list without N lists the templates.\n";
+// The positions of every template, the group "More templates" included.
+const std::string kPositions = "0 to " + std::to_string(kDocumentCount - 1);
+
+const std::string kUsage = "Usage: velmora-fill --list [N]\n"
+                           "       velmora-fill N field=value ... -o FILE.rtf\n"
+                           "       velmora-fill N --csv FILE.csv --out-dir DIR [--name-column COLUMN]\n"
+                           "N is the template's position in the list ("
+    + kPositions + "). --list without N lists the templates.\n";
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -54,7 +57,7 @@ int ParsePosition(const std::string& text)
     } catch (const std::exception&) {
     }
     if (used != text.size() || position < 0 || position >= kDocumentCount)
-        throw UsageError("No template at position \"" + text + "\" (0 to 40)");
+        throw UsageError("No template at position \"" + text + "\" (" + kPositions + ")");
     return position;
 }
 
