@@ -2,6 +2,7 @@
 // comparing pages with other word processors. A file that is not RTF is
 // written as the raw text it holds, as the window shows it. Usage: velmora-pdf IN.rtf OUT.pdf
 #include "document_printer.h"
+#include "font_engine.h"
 #include "rich_text_builder.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
 #ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
 #endif
+    velmora::ChooseFontEngine();
     QApplication application(argc, argv);
     // Qt's own copy of the arguments: on Windows read from the wide command line, so
     // Cyrillic file names arrive whole.
