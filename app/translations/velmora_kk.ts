@@ -505,6 +505,10 @@
         <source>Fill From Table…</source>
         <translation>Кесте бойынша толтыру…</translation>
     </message>
+    <message>
+        <source>Home folder</source>
+        <translation>Үй қалтасы</translation>
+    </message>
 </context>
 <context>
     <name>velmora::DocumentPrinter</name>

@@ -505,6 +505,10 @@
         <source>Fill From Table…</source>
         <translation>Заполнить по таблице…</translation>
     </message>
+    <message>
+        <source>Home folder</source>
+        <translation>Домашняя папка</translation>
+    </message>
 </context>
 <context>
     <name>velmora::DocumentPrinter</name>
