@@ -630,6 +630,13 @@
         <source>Report</source>
         <translation>Есеп</translation>
     </message>
+</context>
+<context>
+    <name>velmora::BatchFillDialog</name>
+    <message>
+        <source>Fill From Table</source>
+        <translation>Кесте бойынша толтыру</translation>
+    </message>
     <message>
         <source>Template: %1. One document is made for each row of the table; the employer&apos;s requisites come from Tools → Employer Requisites.</source>
         <translation>Үлгі: %1. Кестенің әр жолына бір құжат жасалады; жұмыс берушінің деректемелері «Құралдар → Жұмыс берушінің деректемелері» бөлімінен алынады.</translation>

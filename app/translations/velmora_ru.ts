@@ -630,6 +630,13 @@
         <source>Report</source>
         <translation>Отчёт</translation>
     </message>
+</context>
+<context>
+    <name>velmora::BatchFillDialog</name>
+    <message>
+        <source>Fill From Table</source>
+        <translation>Заполнить по таблице</translation>
+    </message>
     <message>
         <source>Template: %1. One document is made for each row of the table; the employer&apos;s requisites come from Tools → Employer Requisites.</source>
         <translation>Шаблон: %1. Для каждой строки таблицы создаётся документ; реквизиты работодателя берутся из «Сервис → Реквизиты работодателя».</translation>
