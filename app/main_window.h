@@ -71,6 +71,8 @@ private:
     void enterList();
     void selectRow(int row);
     int visibleRowCount() const;
+    // The list row showing the row-th entry (found), passing over the group's heading.
+    QTreeWidgetItem* entryRow(int row) const;
     bool handleListKey(int key);
     void showListMenu(const QPoint& at);
 
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<velmora::IFileOpener> m_opener;
     std::unique_ptr<velmora::DocumentView> m_view;
     std::unique_ptr<velmora::search::TemplateIndex> m_index;  // built at the first search
+    QTreeWidgetItem* m_moreHeading = nullptr;  // "More templates", above the group's entries
     velmora::SavePathPrompt m_savePathPrompt = velmora::AskSavePathWithDialog;
     QLabel* m_statusText = nullptr;
     QPushButton* m_openFolderButton = nullptr;
