@@ -786,7 +786,17 @@ struct RtfReader::Impl {
         FlushRun();
         pendingLead = -1;
         DocumentSink& target = ParagraphTarget();
-        target.OnParagraphEnd(Top().para);
+        const GroupState& s = Top();
+        // Word writes a paragraph's indents in full and leaves out a first-line
+        // indent of 0: one that wrote its indents but no \fi has none, whatever
+        // its style's is.
+        if ((s.paraSet & (kSetLeft | kSetRight)) && !(s.paraSet & kSetFirst) && s.para.firstLineIndent != 0) {
+            ParagraphFormat format = s.para;
+            format.firstLineIndent = 0;
+            target.OnParagraphEnd(format);
+        } else {
+            target.OnParagraphEnd(s.para);
+        }
         paragraphStarted = false;
     }
 
