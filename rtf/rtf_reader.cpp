@@ -957,6 +957,7 @@ struct RtfReader::Impl {
     // of side text in another at most; the rest is skipped.
     void BeginSide(SideText kind, Lexer& lexer) {
         GroupState& s = Top();
+        if (s.ownsSide) return;  // a second side word in the same group: it is side text already
         if (!sink->WantsSideText() || s.destination != Destination::Body || s.Hidden() || sides.size() >= 2)
             return SkipGroup(lexer);
         FlushRun();
@@ -988,6 +989,7 @@ struct RtfReader::Impl {
     // A footnote whose reference has no \chftn mark gets a number in the body.
     void BeginFootnote(Lexer& lexer) {
         GroupState& s = Top();
+        if (s.ownsSide) return;
         if (!sink->WantsSideText() || s.destination != Destination::Body || s.Hidden() || !sides.empty())
             return SkipGroup(lexer);
         if (!noteMarked) {
