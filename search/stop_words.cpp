@@ -1,0 +1,35 @@
+#include "stop_words.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace velmora::search {
+
+namespace {
+
+// Prepositions, conjunctions, particles and pronouns, and the words people put
+// around a request («как», «нужно», «хочу»); Kazakh postpositions and conjunctions.
+constexpr std::string_view kStopWords[]{
+        "а", "без", "бен", "бол", "бойынша", "бы", "бұл", "в", "вам", "вас", "во", "вы", "где", "да", "для",
+        "де", "до", "его", "ее", "ей", "ему", "если", "есть", "же", "және", "за", "и", "из", "или", "им",
+        "их", "к", "как", "какая", "какие", "какой", "когда", "ко", "кто", "ли", "мен", "меня", "мне",
+        "мой", "мы", "на", "над", "надо", "не", "немесе", "нет", "ни", "но", "нужен", "нужна", "нужно",
+        "о", "об", "обо", "он", "она", "они", "оно", "от", "пен", "по", "под", "при", "про", "с", "со",
+        "та", "так", "также", "те", "то", "тоже", "туралы", "у", "үшін", "хочу", "чем", "что", "чтобы",
+        "эти", "это", "этот", "я", "қалай", "қандай", "сол", "осы", "ол", "ма", "ме",
+};
+
+}  // namespace
+
+bool IsStopWord(std::string_view folded)
+{
+    static const std::vector<std::string_view> sorted = [] {
+        std::vector<std::string_view> words(std::begin(kStopWords), std::end(kStopWords));
+        std::sort(words.begin(), words.end());
+        return words;
+    }();
+    return std::binary_search(sorted.begin(), sorted.end(), folded);
+}
+
+}  // namespace velmora::search
