@@ -9,6 +9,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -33,8 +35,19 @@ QPageLayout PaperOf(const PageGeometry& geometry) {
 // The document laid out on its paper, apart from the view's copy, which may be
 // laid out as wide as the window.
 struct PrintCopy {
-    explicit PrintCopy(const QTextDocument& shown) : document(shown.clone()), paged(document.get()) {
+    explicit PrintCopy(const QTextDocument& shown) : document(Clone(shown)), paged(document.get()) {
         paged.layOut(PagedDocument::Flow::Pages);
+    }
+    // A clone's first block has the default format, not the first paragraph's,
+    // which carries the first section's paper.
+    static QTextDocument* Clone(const QTextDocument& shown) {
+        QTextDocument* copy = shown.clone();
+        if (!QTextCursor(copy->begin()).currentTable()) {
+            QTextCursor first(copy->begin());
+            first.setBlockFormat(shown.begin().blockFormat());
+            first.setBlockCharFormat(shown.begin().charFormat());
+        }
+        return copy;
     }
     std::unique_ptr<QTextDocument> document;
     PagedDocument paged;

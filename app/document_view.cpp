@@ -1,13 +1,13 @@
 #include "document_view.h"
 
 #include "page_view.h"
-#include "plain_text_sink.h"
 #include "rich_text_builder.h"
 #include "rtf_reader.h"
 
 #include <QTextDocument>
 
 #include <cerrno>
+#include <system_error>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -26,24 +26,15 @@ void DocumentView::LoadRichTextFile(const std::filesystem::path& path) {
         if (std::filesystem::is_regular_file(path, error)) file.open(path, std::ios::binary);
         if (!file.is_open()) {
             const std::u8string name = path.u8string();
-            throw LibraryError(ErrorKind::CannotOpenFile, std::string(name.begin(), name.end()), errno);
+            throw LibraryError(ErrorKind::CannotOpenFile, std::string(name.begin(), name.end()),
+                               std::error_code(errno, std::generic_category()));
         }
         bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         if (file.bad()) throw LibraryError(ErrorKind::FailedToLoadStream);
     }
     QTextDocument* document = nullptr;
     try {
-        document = BuildRichTextDocument(bytes, m_view);
-    } catch (const rtf::NotRtfError&) {
-        // A damaged file shows as the raw text it holds.
-        try {
-            document = new QTextDocument(m_view);
-            document->setUndoRedoEnabled(false);
-            document->setPlainText(QString::fromStdString(rtf::Windows1251ToUtf8(bytes)));
-        } catch (...) {
-            delete document;
-            throw LibraryError(ErrorKind::FailedToLoadStream);
-        }
+        document = BuildShownDocument(bytes, m_view);
     } catch (const std::exception&) {
         throw LibraryError(ErrorKind::FailedToLoadStream);
     }

@@ -1,35 +1,51 @@
 #include "error_messages.h"
 
+#include "platform.h"
 #include "velmora_application.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <system_error>
 
 namespace velmora {
 
 namespace {
 
-bool folderRefusesWriting(int systemError)
+bool folderRefusesWriting(FileErrorReason reason)
 {
-    switch (systemError) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return true;
-    default:
-        return false;
-    }
+    return reason == FileErrorReason::AccessDenied || reason == FileErrorReason::ReadOnlyDisk
+        || reason == FileErrorReason::DiskFull;
 }
 
 }  // namespace
+
+QString ReasonText(const std::error_code& reason)
+{
+    switch (platform::ReasonOf(reason)) {
+    case FileErrorReason::None:
+        return {};
+    case FileErrorReason::AccessDenied:
+        return QCoreApplication::translate("ErrorMessages", "access denied");
+    case FileErrorReason::ReadOnlyDisk:
+        return QCoreApplication::translate("ErrorMessages", "the disk is write-protected");
+    case FileErrorReason::DiskFull:
+        return QCoreApplication::translate("ErrorMessages", "the disk is full");
+    case FileErrorReason::NotFound:
+        return QCoreApplication::translate("ErrorMessages", "the folder does not exist");
+    case FileErrorReason::AlreadyExists:
+        return QCoreApplication::translate("ErrorMessages", "a file of that name is already there");
+    case FileErrorReason::InUse:
+        return QCoreApplication::translate("ErrorMessages", "the file is in use by another program");
+    case FileErrorReason::BadName:
+        return QCoreApplication::translate("ErrorMessages", "the system does not accept this file name");
+    case FileErrorReason::Other:
+        break;
+    }
+    // The system's own words, in its language; the code lets support look it up.
+    return QString::fromLocal8Bit(reason.message()).trimmed() + QStringLiteral(" (%1)").arg(reason.value());
+}
 
 QString ErrorMessage(const LibraryError& error)
 {
@@ -76,14 +92,22 @@ QString ErrorMessage(const LibraryError& error)
         break;
     }
     text = ErrorBoxTextOf(text);
-    if (error.Kind() == ErrorKind::CannotCreateFile && folderRefusesWriting(error.SystemError())) {
+    const bool aboutWriting = error.Kind() == ErrorKind::CannotCreateFile || error.Kind() == ErrorKind::StreamWriteError;
+    if (!aboutWriting || !error.Reason())
+        return text;
+    const FileErrorReason kind = platform::ReasonOf(error.Reason());
+    const QString reason = ReasonText(error.Reason());
+    if (folderRefusesWriting(kind)) {
         const QString folder = QDir::toNativeSeparators(QFileInfo(subject).absolutePath());
-        const QString reason = QString::fromLocal8Bit(std::generic_category().message(error.SystemError()));
         text += QStringLiteral("\n\n")
             + QCoreApplication::translate("ErrorMessages",
                                           "The folder %1 cannot be written to (%2). Check your access rights to "
                                           "it, or free some space on its disk.")
                   .arg(folder, reason);
+    } else if (error.Kind() == ErrorKind::StreamWriteError && !subject.isEmpty()) {
+        text += QStringLiteral("\n\n")
+            + QCoreApplication::translate("ErrorMessages", "The file %1 could not be written: %2.")
+                  .arg(QDir::toNativeSeparators(subject), reason);
     }
     return text;
 }

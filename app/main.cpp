@@ -18,7 +18,8 @@ int main(int argc, char** argv)
     velmora::InstallTranslations(application, QLocale::system());
     try {
         const velmora::WorkFolder folder(
-            velmora::DefaultWorkFolderPath(velmora::UserDocumentsFolder(velmora::DocumentsLocation())));
+            velmora::DefaultWorkFolderPath(velmora::UserDocumentsFolder(velmora::DocumentsLocation())),
+            velmora::EarlierWorkFolderPath());
         Form1 = new TForm1(folder, std::make_unique<velmora::DesktopOpener>());
         AboutBox = new TAboutBox(Form1);
         Form1->show();

@@ -114,6 +114,7 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
     m_view = std::make_unique<velmora::DocumentView>(ui->RichEdit1);
     velmora::PrepareWorkFolder(m_workFolder);
     m_view->Clear();
+    reportEarlierFolder();
     new velmora::ReadingMenus(this, ui.get(), [this] {
         const auto position = selectedPosition();
         return position ? captionText(velmora::DocumentCatalog()[*position]) : QString();
@@ -432,20 +433,22 @@ void TForm1::SendtoWord1Click()
     if (!position || *position < 0 || *position >= velmora::kDocumentCount)
         return;
     const std::string_view caption = entryAt(*position).caption;
-    const std::filesystem::path target = m_workFolder.HandOffPath(caption);
-    std::error_code error;
-    const bool ownCopy = std::filesystem::exists(target, error);
-    QDateTime saved;
-    if (ownCopy)
-        saved = QFileInfo(pathText(target)).lastModified();
-
-    velmora::SendCurrentToWord(m_workFolder, caption, *m_opener);
-
-    if (ownCopy)
-        reportOpened(target, tr("Opened your copy from %1; a fresh form: File → New Document from Template")
-                                 .arg(saved.date().toString(QStringLiteral("dd.MM.yyyy"))));
-    else
-        reportOpenedNew(target);
+    // The library says what it did: only it knows whether the file there was the user's.
+    const velmora::SendOutcome sent = velmora::SendCurrentToWord(m_workFolder, caption, *m_opener);
+    switch (sent.kind) {
+    case velmora::SendOutcome::Kind::Nothing:
+        break;
+    case velmora::SendOutcome::Kind::WroteFreshCopy:
+        reportOpenedNew(sent.file);
+        break;
+    case velmora::SendOutcome::Kind::OpenedUsersCopy:
+    case velmora::SendOutcome::Kind::OpenedEarlierCopy: {
+        const QDateTime saved = QFileInfo(pathText(sent.file)).lastModified();
+        reportOpened(sent.file, tr("Opened your copy from %1; a fresh form: File → New Document from Template")
+                                    .arg(saved.date().toString(QStringLiteral("dd.MM.yyyy"))));
+        break;
+    }
+    }
 }
 
 void TForm1::ToolButton5Click()
@@ -523,6 +526,20 @@ std::span<const std::byte> TForm1::storedDocumentAt(int position) const
 void TForm1::reportOpenedNew(const std::filesystem::path& file)
 {
     reportOpened(file, tr("Opened %1 in %2").arg(pathText(file.filename()), pathText(file.parent_path())));
+}
+
+void TForm1::reportEarlierFolder()
+{
+    // Documents went to one folder for every user before; they are still opened from
+    // there, but new ones go to the user's own.
+    std::error_code error;
+    const std::filesystem::path& earlier = m_workFolder.EarlierFolderPath();
+    if (earlier.empty() || !std::filesystem::is_directory(earlier, error))
+        return;
+    m_statusFolder = m_workFolder.WorkFolderPath();
+    m_statusText->setText(tr("Documents now go to %1; your copies in %2 are still opened from there")
+                              .arg(pathText(m_workFolder.WorkFolderPath()), pathText(earlier)));
+    m_openFolderButton->show();
 }
 
 void TForm1::reportOpened(const std::filesystem::path& file, const QString& message)

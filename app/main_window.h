@@ -75,6 +75,7 @@ private:
 
     // The stored document of the entry at `position`; throws when the program lacks it.
     std::span<const std::byte> storedDocumentAt(int position) const;
+    void reportEarlierFolder();
     void reportOpened(const std::filesystem::path& file, const QString& message);
     // "Opened <file> in <folder>", for a file the program has just written.
     void reportOpenedNew(const std::filesystem::path& file);

@@ -9,7 +9,7 @@
 #include <QFileDialog>
 #include <QSettings>
 
-#include <cerrno>
+#include <system_error>
 #include <system_error>
 
 namespace velmora {
@@ -67,7 +67,8 @@ std::optional<std::filesystem::path> SaveAndOpenNewDocument(QWidget* parent, std
     // Written whole beside the target and moved into place; a file that appeared
     // after the dialog was never confirmed, so it stays as it is.
     if (!WriteFileSafely(target, document, confirmedReplace ? WriteMode::Replace : WriteMode::NeverReplace))
-        throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target), EEXIST);
+        throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target),
+                           std::make_error_code(std::errc::file_exists));
     settings.setValue(kLastFolderKey, textOf(target.parent_path()));
 
     if (!opener.OpenWithRegisteredApplication(target))

@@ -10,6 +10,7 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <algorithm>
 
@@ -30,15 +31,25 @@ QTextDocument* CopyPart(QTextDocument* document, int begin, int end) {
     from.setPosition(begin);
     from.setPosition(std::min(end, document->characterCount() - 1), QTextCursor::KeepAnchor);
     QTextCursor(part).insertFragment(from.selection());
-    // A part that starts at a paragraph comes with an empty one before it; the
-    // paragraph takes its place, unless it is a table's, which needs one before it.
+    // A copy that starts at a paragraph puts its text into the part's first
+    // block, which has the part's format, not the paragraph's: it gets the
+    // paragraph's. Where the copy brings an empty block before the paragraph,
+    // the paragraph takes its place, unless it is a table's, which needs one.
+    const QTextBlock source = document->findBlock(begin);
     const QTextBlock first = part->begin();
     const QTextBlock second = first.next();
-    if (first.text().isEmpty() && second.isValid() && !QTextCursor(second).currentTable()) {
-        QTextCursor merge(first);
-        merge.setBlockFormat(second.blockFormat());
-        merge.setBlockCharFormat(second.charFormat());
-        merge.deleteChar();
+    if (source.position() == begin && !QTextCursor(first).currentTable()) {
+        if (first.text().isEmpty() && !source.text().isEmpty() && second.isValid() &&
+            !QTextCursor(second).currentTable()) {
+            QTextCursor merge(first);
+            merge.setBlockFormat(second.blockFormat());
+            merge.setBlockCharFormat(second.charFormat());
+            merge.deleteChar();
+        } else {
+            QTextCursor into(first);
+            into.setBlockFormat(source.blockFormat());
+            into.setBlockCharFormat(source.charFormat());
+        }
     }
     for (QTextBlock block = part->begin(); block.isValid(); block = block.next())
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
@@ -114,22 +125,167 @@ void PagedDocument::ShowBreaks(const Section& section, Flow flow) {
     }
 }
 
+namespace {
+
+// Where a table row is on its pages: the top of its cells' text less their
+// top padding, and the bottom of their text.
+struct RowExtent {
+    qreal top = 0;
+    qreal bottom = 0;
+    bool valid = false;
+};
+
+RowExtent ExtentOf(QTextTable* table, int row, QAbstractTextDocumentLayout* layout) {
+    RowExtent extent;
+    for (int column = 0; column < table->columns(); ++column) {
+        const QTextTableCell cell = table->cellAt(row, column);
+        if (cell.row() != row || cell.column() != column || cell.rowSpan() != 1) continue;
+        const QRectF first = layout->blockBoundingRect(cell.firstCursorPosition().block());
+        const QRectF last = layout->blockBoundingRect(cell.lastCursorPosition().block());
+        const qreal top = first.top() - cell.format().toTableCellFormat().topPadding();
+        extent.top = extent.valid ? std::min(extent.top, top) : top;
+        extent.bottom = extent.valid ? std::max(extent.bottom, last.bottom()) : last.bottom();
+        extent.valid = true;
+    }
+    return extent;
+}
+
+bool RowIsKept(QTextTable* table, int row) {
+    for (int column = 0; column < table->columns(); ++column)
+        if (table->cellAt(row, column).format().boolProperty(kRowKeep)) return true;
+    return false;
+}
+
+}  // namespace
+
+void PagedDocument::UndoKeptRows(Section& section) {
+    for (auto it = section.keepChanges.rbegin(); it != section.keepChanges.rend(); ++it) {
+        if (it->row < 0) {
+            QTextTableFormat format = it->table->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            it->table->setFormat(format);
+            continue;
+        }
+        QTextTableCell cell = it->table->cellAt(it->row, it->column);
+        QTextTableCellFormat format = cell.format().toTableCellFormat();
+        format.setBottomPadding(it->padding);
+        cell.setFormat(format);
+    }
+    section.keepChanges.clear();
+}
+
+// Qt splits a row whose cells do not fit on the page, and moves a row to the
+// next page only when none of its cells' first lines fits. A row to be kept
+// whole that would split goes to the next page: the row above grows to the
+// page's end, as Qt lets it when it moves a row itself; a table's first row
+// takes its table along. A row taller than a page splits all the same.
+void PagedDocument::KeepRowsWhole(Section& section) {
+    QTextDocument* document = section.document;
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    const qreal height = section.geometry.paper.height();
+    const qreal room = height - section.geometry.margins.top() - section.geometry.margins.bottom();
+    std::vector<QTextTable*> tables;
+    for (QTextFrame* frame : document->rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            for (int row = 0; row < table->rows(); ++row)
+                if (RowIsKept(table, row)) {
+                    tables.push_back(table);
+                    break;
+                }
+        }
+    if (tables.empty()) return;
+    // One row moved per pass, top to bottom, as each move shifts what follows;
+    // bounded, as a broken file may ask for any number.
+    constexpr int kMostMoves = 200;
+    for (int moves = 0; moves < kMostMoves; ++moves) {
+        bool moved = false;
+        (void)document->pageCount();  // lays the document out
+        for (QTextTable* table : tables) {
+            for (int row = 0; row < table->rows() && !moved; ++row) {
+                if (!RowIsKept(table, row)) continue;
+                const RowExtent extent = ExtentOf(table, row, layout);
+                if (!extent.valid || extent.bottom - extent.top > room) continue;
+                const int page = static_cast<int>(extent.top / height);
+                if (static_cast<int>((extent.bottom - 0.5) / height) == page) continue;
+                if (row == 0) {
+                    QTextTableFormat format = table->format();
+                    if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
+                    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                    table->setFormat(format);
+                    section.keepChanges.push_back({table, -1, 0, 0});
+                    moved = true;
+                    break;
+                }
+                // The row above ends just short of the page's end, so that it
+                // stays there whole and no line of this row fits below it.
+                const qreal need = (page + 1) * height - section.geometry.margins.bottom() - extent.top - 1;
+                if (need <= 0) continue;
+                for (int column = 0; column < table->columns(); ++column) {
+                    QTextTableCell cell = table->cellAt(row - 1, column);
+                    if (cell.column() != column || cell.row() + cell.rowSpan() - 1 != row - 1) continue;
+                    QTextTableCellFormat format = cell.format().toTableCellFormat();
+                    section.keepChanges.push_back({table, cell.row(), column, format.bottomPadding()});
+                    format.setBottomPadding(format.bottomPadding() + need);
+                    cell.setFormat(format);
+                    moved = true;
+                }
+            }
+            if (moved) break;
+        }
+        if (!moved) break;
+    }
+}
+
+// Each page as wide as what stands on it: a table or picture wider than the
+// paper widens its own pages only.
+std::vector<qreal> PagedDocument::PageWidths(const Section& section, int count) {
+    QTextDocument* document = section.document;
+    const qreal paper = section.geometry.paper.width();
+    std::vector<qreal> widths(static_cast<std::size_t>(count), paper);
+    if (document->size().width() <= paper) return widths;
+    const qreal height = section.geometry.paper.height();
+    const qreal margin = section.geometry.margins.right();
+    const auto widen = [&](qreal top, qreal bottom, qreal right) {
+        const int first = std::clamp(static_cast<int>(top / height), 0, count - 1);
+        const int last = std::clamp(static_cast<int>(std::max(top, bottom - 0.5) / height), first, count - 1);
+        for (int page = first; page <= last; ++page)
+            widths[static_cast<std::size_t>(page)] = std::max(widths[static_cast<std::size_t>(page)], right + margin);
+    };
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    for (QTextFrame::iterator it = document->rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* frame = it.currentFrame()) {
+            const QRectF rect = layout->frameBoundingRect(frame);
+            widen(rect.top(), rect.bottom(), rect.right());
+            continue;
+        }
+        const QTextLayout* text = it.currentBlock().layout();
+        if (!text) continue;
+        for (int i = 0; i < text->lineCount(); ++i) {
+            const QTextLine line = text->lineAt(i);
+            const qreal top = text->position().y() + line.y();
+            widen(top, top + line.height(), text->position().x() + line.x() + line.naturalTextWidth());
+        }
+    }
+    return widths;
+}
+
 void PagedDocument::layOut(Flow flow, qreal width) {
     m_flow = flow;
     m_pages.clear();
     for (Section& section : m_sections) {
         QTextDocument* document = section.document;
         section.firstPage = static_cast<int>(m_pages.size());
+        UndoKeptRows(section);
         ShowBreaks(section, flow);
         if (flow == Flow::Pages) {
             SetRootMargins(document, section.geometry.margins);
             if (document->pageSize() != section.geometry.paper) document->setPageSize(section.geometry.paper);
-            // A table wider than the paper widens its pages rather than being cut off.
-            const qreal pageWidth = std::max(section.geometry.paper.width(), document->size().width());
+            KeepRowsWhole(section);
             const int count = std::max(1, document->pageCount());
+            const std::vector<qreal> widths = PageWidths(section, count);
             for (int i = 0; i < count; ++i)
                 m_pages.push_back({static_cast<int>(&section - m_sections.data()), i,
-                                   QSizeF(pageWidth, section.geometry.paper.height())});
+                                   QSizeF(widths[static_cast<std::size_t>(i)], section.geometry.paper.height())});
         } else {
             SetRootMargins(document, QMarginsF(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin));
             if (document->pageSize() != QSizeF(width, -1)) document->setPageSize(QSizeF(width, -1));

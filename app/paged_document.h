@@ -18,6 +18,7 @@
 class QMimeData;
 class QPainter;
 class QTextDocument;
+class QTextTable;
 
 namespace velmora {
 
@@ -90,8 +91,20 @@ private:
         int base = 0;
         int firstPage = 0;
         std::vector<std::pair<int, QTextBlockFormat>> breaks;  // block number, format as built
+        // What keeping rows whole changed, to undo before the next layout: a
+        // cell's bottom padding as built, or (row -1) the table's page break.
+        struct KeepChange {
+            QTextTable* table;
+            int row;
+            int column;
+            qreal padding;
+        };
+        std::vector<KeepChange> keepChanges;
     };
     static void ShowBreaks(const Section& section, Flow flow);
+    static void KeepRowsWhole(Section& section);
+    static void UndoKeptRows(Section& section);
+    static std::vector<qreal> PageWidths(const Section& section, int count);
     int sectionOf(int position) const;
     QRectF pageArea(const Page& page) const;
 

@@ -1,5 +1,6 @@
 #include "rich_text_builder.h"
 
+#include "plain_text_sink.h"
 #include "rtf_reader.h"
 
 #include <QFont>
@@ -277,7 +278,28 @@ void RichTextBuilder::AddBreak(BreakKind kind) {
 
 void RichTextBuilder::OnPageBreak() { AddBreak(BreakKind::Page); }
 void RichTextBuilder::OnSectionBreak() { AddBreak(BreakKind::Section); }
-void RichTextBuilder::OnSectionBegin(const rtf::SectionFormat& format) { m_pendingSection = format; }
+void RichTextBuilder::OnSectionBegin(const rtf::SectionFormat& format) {
+    m_pendingSection = format;
+    m_section = format;
+    // A continuous section follows the one before on its page: its break
+    // block stays as a mark of where the section begins, taking no room.
+    QTextBlock last = m_cursor.block();
+    if (format.start == rtf::SectionStart::Continuous && m_needBlock && BreakKindOf(last) == BreakKind::Section) {
+        QTextBlockFormat mark = last.blockFormat();
+        mark.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+        mark.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        mark.setLineHeight(0, QTextBlockFormat::FixedHeight);
+        mark.setProperty(kSectionContinuous, true);
+        QTextCursor(last).setBlockFormat(mark);
+    }
+}
+
+std::int32_t RichTextBuilder::TextWidth() const {
+    // As the page is shown: landscape paper written by its portrait size is turned.
+    const std::int32_t paper = m_section.landscape ? std::max(m_section.paperWidth, m_section.paperHeight)
+                                                   : m_section.paperWidth;
+    return paper - std::max(0, m_section.marginLeft) - std::max(0, m_section.marginRight);
+}
 
 void RichTextBuilder::OnPicture(const rtf::Picture& picture) {
     const int width = std::clamp(static_cast<int>(Px(picture.width)), 0, 4000);
@@ -338,9 +360,16 @@ void RichTextBuilder::OnTableBegin(const rtf::TableInfo& info) {
     format.setCellSpacing(0);
     format.setCellPadding(0);  // each cell has its own
     format.setMargin(0);
-    if (info.alignment == rtf::Alignment::Center) format.setAlignment(Qt::AlignHCenter);
-    if (info.alignment == rtf::Alignment::Right) format.setAlignment(Qt::AlignRight);
-    if (info.alignment == rtf::Alignment::Left && info.columnEdges.front() > 0)
+    // A centred or right-aligned table is placed by its left margin within the
+    // width it stands in (the text width of its paper, or its cell's): Qt's own
+    // centring leaves out the page's left margin.
+    const std::int32_t width = info.columnEdges.back() - info.columnEdges.front();
+    const std::int32_t room = m_tables.empty() ? TextWidth() : m_tables.back().cellTextWidth;
+    if (info.alignment == rtf::Alignment::Center && room > width)
+        format.setLeftMargin(Px((room - width) / 2));
+    else if (info.alignment == rtf::Alignment::Right && room > width)
+        format.setLeftMargin(Px(room - width));
+    else if (info.alignment == rtf::Alignment::Left && info.columnEdges.front() > 0)
         format.setLeftMargin(Px(info.columnEdges.front()));
     // The whole table at once: growing it row by row costs several times more.
     OpenTable open;
@@ -354,6 +383,7 @@ void RichTextBuilder::OnRowBegin(const rtf::RowInfo& row) {
     OpenTable& open = m_tables.back();
     ++open.row;
     open.rowHeight = row.height;
+    open.rowKeep = row.keep;
     open.cells.assign(row.cells.begin(), row.cells.end());
     // Each merge makes Qt rebuild the table's grid; the reader keeps them few
     // by treating nearly equal cell edges as one.
@@ -383,6 +413,7 @@ void RichTextBuilder::OnCellBegin(int index) {
         format.setRightBorderStyle(ToQtBorder(info.right.style));
         format.setRightBorderBrush(BorderBrush(info.right));
         if (info.background.isSet) format.setBackground(ToColor(info.background));
+        if (open.rowKeep) format.setProperty(kRowKeep, true);
         // The padding is the space from the cell's edge to its text; Qt counts
         // it from the inner side of the border, which takes half the border's
         // width out of each cell it separates.
@@ -402,6 +433,10 @@ void RichTextBuilder::OnCellBegin(int index) {
     if (!info.covered) m_spaceAfter = 0;
     m_cursor = cell.lastCursorPosition();
     m_needBlock = cell.lastCursorPosition().position() > cell.firstCursorPosition().position();
+    const auto last = static_cast<std::size_t>(
+        std::min<int>(info.column + std::max(1, info.columnSpan), static_cast<int>(open.columnEdges.size()) - 1));
+    open.cellTextWidth = open.columnEdges[last] - open.columnEdges[static_cast<std::size_t>(info.column)] -
+                         std::max<int>(0, info.paddingLeft) - std::max<int>(0, info.paddingRight);
 }
 
 void RichTextBuilder::OnTableEnd() {
@@ -513,6 +548,17 @@ QTextDocument* BuildRichTextDocument(std::string_view rtf, QObject* parent) {
     reader.Read(rtf, builder);
     document->setParent(parent);
     return document.release();
+}
+
+QTextDocument* BuildShownDocument(std::string_view bytes, QObject* parent) {
+    try {
+        return BuildRichTextDocument(bytes, parent);
+    } catch (const rtf::NotRtfError&) {
+        auto* document = new QTextDocument(parent);
+        document->setUndoRedoEnabled(false);
+        document->setPlainText(QString::fromStdString(rtf::Windows1251ToUtf8(bytes)));
+        return document;
+    }
 }
 
 }  // namespace velmora

@@ -12,26 +12,34 @@ const char* const kTranslatorName = "velmoraTranslator";
 
 }  // namespace
 
-bool SpeaksRussian(const QLocale& locale)
+QString InterfaceLanguage(const QLocale& locale)
 {
-    // The desktop's first interface language decides; Kazakh users read Russian
-    // far more widely than English.
     const QStringList languages = locale.uiLanguages();
     const QLocale first = languages.isEmpty() ? locale : QLocale(languages.first());
-    return first.language() == QLocale::Russian || first.language() == QLocale::Kazakh;
+    switch (first.language()) {
+    case QLocale::Kazakh:
+        return QStringLiteral("kk");
+    case QLocale::Russian:
+        return QStringLiteral("ru");
+    default:
+        return {};
+    }
 }
 
 bool InstallTranslations(QCoreApplication& application, const QLocale& locale)
 {
-    if (!SpeaksRussian(locale))
+    const QString language = InterfaceLanguage(locale);
+    if (language.isEmpty())
         return false;
     auto* own = new QTranslator(&application);
     own->setObjectName(kTranslatorName);
-    if (!own->load(QStringLiteral(":/i18n/velmora_ru.qm"))) {
+    if (!own->load(QStringLiteral(":/i18n/velmora_%1.qm").arg(language))) {
         delete own;
         return false;
     }
     QCoreApplication::installTranslator(own);
+    // Qt ships no Kazakh translation of its own dialogs (qtbase_kk): Kazakh users get
+    // them in Russian, which they read far more widely than English.
     auto* qt = new QTranslator(&application);
     qt->setObjectName(kTranslatorName);
     if (qt->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,19 +1,22 @@
-// The interface's language: Russian for Russian- and Kazakh-speaking users,
+// The interface's language: Kazakh for Kazakh desktops, Russian for Russian ones,
 // English (the source texts) for everybody else.
 #pragma once
 
 #include <QLocale>
+#include <QString>
 
 class QCoreApplication;
 
 namespace velmora {
 
-// True when the interface is shown in Russian to users of this locale.
-bool SpeaksRussian(const QLocale& locale);
+// The language the interface is shown in to users of this locale, decided by the
+// desktop's first interface language: "kk", "ru", or "" for English.
+QString InterfaceLanguage(const QLocale& locale);
 
-// Installs the program's Russian translation and Qt's own (standard dialogs and
-// context menus) when `locale` asks for Russian; returns whether it did. A
-// missing Qt translation is passed over: the program's own texts still change.
+// Installs the program's translation for `locale` and Qt's own (standard dialogs and
+// context menus; Russian for a Kazakh interface too, as Qt has no Kazakh one) when
+// the interface is not English; returns whether it did. A missing Qt translation is
+// passed over: the program's own texts still change.
 bool InstallTranslations(QCoreApplication& application, const QLocale& locale);
 
 // Removes what InstallTranslations installed (tests switch back to English).

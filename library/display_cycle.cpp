@@ -1,5 +1,6 @@
 // Showing the selected entry's document.
 #include "document_library.h"
+#include "safe_write.h"
 
 namespace velmora {
 
@@ -11,6 +12,20 @@ void ShowDocumentAt(int position, IDocumentView& view, const WorkFolder& folder)
     RequireWorkFolder(folder);
     ExtractDocument(*name, folder.CurrentScratchPath());
     view.LoadRichTextFile(folder.CurrentScratchPath());
+}
+
+bool ShowKazakhDocumentAt(int position, IDocumentView& view, const WorkFolder& folder)
+{
+    const auto document = StoredDocumentAt(position, DocumentLanguage::Kazakh);
+    if (!document) {
+        view.Clear();
+        return false;
+    }
+    RequireWorkFolder(folder);
+    // Its own scratch file: r.rtf stays the Russian page's, whatever the user opens.
+    WriteFileSafely(folder.SecondScratchPath(), *document, WriteMode::Replace);
+    view.LoadRichTextFile(folder.SecondScratchPath());
+    return true;
 }
 
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace velmora {
 
@@ -31,19 +32,33 @@ enum class ErrorKind {
     NoHomeFolder,               // "No home folder is set, so there is no work folder to write documents to"
 };
 
+// Why the system refused a file operation, in the few kinds a user can act on.
+enum class FileErrorReason {
+    None,
+    AccessDenied,   // no right to write there
+    ReadOnlyDisk,   // the disk or share is write-protected
+    DiskFull,       // no space left, or the user's quota is used up
+    NotFound,       // the folder (or a folder above it) does not exist
+    AlreadyExists,  // a file of that name is in the way
+    InUse,          // another program holds the file open
+    BadName,        // the system does not accept the name
+    Other,          // anything else: the system's own words are shown
+};
+
 // The English message of an error of this kind about `subject`.
 std::string EnglishMessage(ErrorKind kind, std::string_view subject);
 
 // Every failure the library reports: a kind, its subject (a path as UTF-8, or a
-// resource name) and the system's error number when the system refused (else 0).
+// resource name) and the system's reason when the system refused (else empty: on
+// POSIX systems an errno value, on Windows a GetLastError() code).
 // what() is the English message.
 class LibraryError : public std::runtime_error {
 public:
-    LibraryError(ErrorKind kind, std::string subject = {}, int systemError = 0)
+    LibraryError(ErrorKind kind, std::string subject = {}, std::error_code reason = {})
         : std::runtime_error(EnglishMessage(kind, subject))
         , m_kind(kind)
         , m_subject(std::move(subject))
-        , m_systemError(systemError)
+        , m_reason(reason)
     {
     }
     // A message of its own (kind Message).
@@ -54,12 +69,12 @@ public:
 
     ErrorKind Kind() const { return m_kind; }
     const std::string& Subject() const { return m_subject; }
-    int SystemError() const { return m_systemError; }
+    const std::error_code& Reason() const { return m_reason; }
 
 private:
     ErrorKind m_kind;
     std::string m_subject;
-    int m_systemError;
+    std::error_code m_reason;
 };
 
 // ---------------------------------------------------------------- catalogue
@@ -104,27 +119,71 @@ std::optional<std::span<const std::byte>> FindStoredDocument(std::string_view re
 // error"; on every error the old file is left as it was.
 void ExtractDocument(std::string_view resourceName, const std::filesystem::path& path);
 
+// ---------------------------------------------------------------- Kazakh texts and guidance
+
+// Beside each Russian document the store may hold its Kazakh text (blocks of type
+// "KAZAKH", named like the Russian ones: "T_1" …) and its guidance page (type
+// "GUIDANCE"): what the document is for, the articles it rests on, common mistakes.
+// The guidance is for reading only: it is never handed off, filled in or printed
+// with the document.
+inline constexpr std::string_view kKazakhType = "KAZAKH";
+inline constexpr std::string_view kGuidanceType = "GUIDANCE";
+
+// Which text of a template: the Russian document (the list's own) or its Kazakh text.
+enum class DocumentLanguage { Russian, Kazakh };
+
+// The stored bytes (RTF) of the template at `position` in that language; none for a
+// position outside 0..40 or a template without a Kazakh text.
+std::optional<std::span<const std::byte>> StoredDocumentAt(int position,
+                                                           DocumentLanguage language = DocumentLanguage::Russian);
+
+// Whether the template at `position` has a Kazakh text.
+bool HasKazakhText(int position);
+
+// The Kazakh caption (UTF-8) of the template at `position`; empty when it has no
+// Kazakh text. The view points into the program's read-only data.
+std::string_view KazakhCaptionAt(int position);
+
+// The stored guidance (RTF) of the template at `position`; none when it has none.
+std::optional<std::span<const std::byte>> GuidanceAt(int position);
+
 // ---------------------------------------------------------------- work folder
 
-// The folder the program writes to, and the scratch files in it.
+// The folder the program writes to, and the scratch files in it; and the folder an
+// older version wrote the user's copies to, still read so none of them is lost.
 class WorkFolder {
 public:
-    explicit WorkFolder(std::filesystem::path folder);
+    explicit WorkFolder(std::filesystem::path folder, std::filesystem::path earlierFolder = {});
 
     const std::filesystem::path& WorkFolderPath() const { return m_folder; }
+    // Empty when there is none, or when it is the work folder itself.
+    const std::filesystem::path& EarlierFolderPath() const { return m_earlierFolder; }
     std::filesystem::path CurrentScratchPath() const { return m_folder / "r.rtf"; }
     std::filesystem::path SecondScratchPath() const { return m_folder / "k.rtf"; }
-    // The hand-off file of the entry with this caption: folder / (caption + ".rtf").
-    std::filesystem::path HandOffPath(std::string_view caption) const;
+    // The hand-off file of the entry with this caption: folder / (caption + ".rtf"),
+    // for its Kazakh text folder / (caption + " (каз).rtf").
+    std::filesystem::path HandOffPath(std::string_view caption,
+                                      DocumentLanguage language = DocumentLanguage::Russian) const;
+    // The scratch file the view of that language loads: r.rtf, or k.rtf for Kazakh.
+    std::filesystem::path ScratchPath(DocumentLanguage language) const
+    {
+        return language == DocumentLanguage::Kazakh ? SecondScratchPath() : CurrentScratchPath();
+    }
 
 private:
     std::filesystem::path m_folder;
+    std::filesystem::path m_earlierFolder;
 };
 
-// c:\XELD on Windows; elsewhere "XELD" inside the given documents folder, which is
-// per user so that nobody else can plant links where we write. An empty documents
-// folder (the user has no home folder) gives an empty path: no work folder.
+// "XELD" inside the given documents folder, on every system: it is the user's own, so
+// nobody else can read the filled documents (names, IINs, salaries) or plant links
+// where we write. An empty documents folder (no home folder) gives an empty path: no
+// work folder.
 std::filesystem::path DefaultWorkFolderPath(const std::filesystem::path& documentsFolder);
+
+// The one folder for every user that versions before this one wrote to: c:\XELD on
+// Windows; none elsewhere.
+std::filesystem::path EarlierWorkFolderPath();
 
 // Throws LibraryError when the folder's path is empty (no home folder to keep it in).
 void RequireWorkFolder(const WorkFolder& folder);
@@ -154,6 +213,10 @@ public:
 // folder) leave the view alone.
 void ShowDocumentAt(int position, IDocumentView& view, const WorkFolder& folder);
 
+// The same for the Kazakh text, through k.rtf. Returns whether the template has one;
+// without one the view is cleared and k.rtf is left alone.
+bool ShowKazakhDocumentAt(int position, IDocumentView& view, const WorkFolder& folder);
+
 // ---------------------------------------------------------------- send to word
 
 // Asks the desktop to open a file with the application registered for its type,
@@ -165,13 +228,28 @@ public:
     virtual bool OpenWithRegisteredApplication(const std::filesystem::path& file) = 0;
 };
 
+// What Send to Word did, for the window to report.
+struct SendOutcome {
+    enum class Kind {
+        Nothing,              // no entry selected
+        WroteFreshCopy,       // the stored document written to the hand-off file
+        OpenedUsersCopy,      // the user's existing hand-off file opened as it is
+        OpenedEarlierCopy,    // the user's copy in the earlier versions' folder opened
+    };
+    Kind kind = Kind::Nothing;
+    std::filesystem::path file;  // the file handed to the word processor
+};
+
 // Hands the document of the entry with `caption` to the word processor: opens an
-// existing hand-off file as it is; else writes the stored document there whole
+// existing hand-off file as it is (or, when there is none, the user's copy of that
+// name in the earlier versions' folder); else writes the stored document there whole
 // (an empty file counts as none: it holds nothing of the user's), never replacing a
 // file of the user's, and removes r.rtf when it holds the same document. Does
 // nothing for an empty caption. Throws LibraryError on a failed write ("Cannot
 // create file %s", "Stream write error"), for a hand-off path that is not a regular
-// file, or when the open request fails.
-void SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFileOpener& opener);
+// file, or when the open request fails. For the Kazakh text the same, with the
+// Kazakh hand-off file and k.rtf ("Resource %s not found" when it has none).
+SendOutcome SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFileOpener& opener,
+                              DocumentLanguage language = DocumentLanguage::Russian);
 
 }  // namespace velmora

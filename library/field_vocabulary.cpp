@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -53,14 +54,43 @@ const FieldDefinition* FindField(std::string_view name)
     return found == kFields.end() ? nullptr : &*found;
 }
 
-std::string_view FieldNameOfBookmark(std::string_view bookmark)
+namespace {
+
+bool allOf(std::string_view text, char low, char high)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [=](char c) { return c >= low && c <= high; });
+}
+
+// Where a bookmark's trailing "__" + characters of [low, high] begins; npos without one.
+std::size_t suffixOf(std::string_view bookmark, char low, char high)
 {
     const auto mark = bookmark.rfind("__");
-    if (mark == std::string_view::npos || mark + 2 == bookmark.size())
-        return bookmark;
-    const auto suffix = bookmark.substr(mark + 2);
-    const bool digits = std::all_of(suffix.begin(), suffix.end(), [](char c) { return c >= '0' && c <= '9'; });
-    return digits ? bookmark.substr(0, mark) : bookmark;
+    return mark != std::string_view::npos && allOf(bookmark.substr(mark + 2), low, high) ? mark
+                                                                                         : std::string_view::npos;
+}
+
+// The bookmark without its use number, split into field name and form ("" for none).
+std::pair<std::string_view, std::string_view> splitBookmark(std::string_view bookmark)
+{
+    if (const auto use = suffixOf(bookmark, '0', '9'); use != std::string_view::npos)
+        bookmark = bookmark.substr(0, use);
+    // A form only after a known field's name, so that a stranger's bookmark keeps its name.
+    if (const auto form = suffixOf(bookmark, 'a', 'z');
+        form != std::string_view::npos && FindField(bookmark.substr(0, form)))
+        return {bookmark.substr(0, form), bookmark.substr(form + 2)};
+    return {bookmark, {}};
+}
+
+}  // namespace
+
+std::string_view FieldNameOfBookmark(std::string_view bookmark)
+{
+    return splitBookmark(bookmark).first;
+}
+
+std::string_view FieldFormOfBookmark(std::string_view bookmark)
+{
+    return splitBookmark(bookmark).second;
 }
 
 }  // namespace velmora

@@ -35,9 +35,14 @@ std::span<const FieldDefinition> FieldVocabulary();
 // The field of that name; none for an unknown name.
 const FieldDefinition* FindField(std::string_view name);
 
-// A field used more than once in a template has its later bookmarks named
-// "name__2", "name__3", … (word processors keep bookmark names unique); this is
-// the field such a bookmark stands for: the name without its "__N" suffix.
+// A template's bookmark is a field's name, then "__form" where the draft asks for a
+// grammatical form of the value ({{name@gen:…}}), then "__N" for the field's N-th use
+// in the document (word processors keep bookmark names unique): "employee_name",
+// "employee_name__gen__2", "employee_name__3". This is the field it stands for.
 std::string_view FieldNameOfBookmark(std::string_view bookmark);
+
+// The form a bookmark asks for ("gen" of "employee_name__gen__2"); empty for the value
+// as typed.
+std::string_view FieldFormOfBookmark(std::string_view bookmark);
 
 }  // namespace velmora

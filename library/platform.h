@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <system_error>
+
+#include "document_library.h"
 
 namespace velmora::platform {
 
@@ -32,11 +35,15 @@ public:
     void Release() { m_path.clear(); }
 
     const std::filesystem::path& Path() const { return m_path; }
+    // Why the last of Create, WriteAll or Finish failed, in the system's own terms.
+    const std::error_code& Error() const { return m_error; }
 
 private:
     void close();
+    bool fail(std::error_code reason);
 
     std::filesystem::path m_path;
+    std::error_code m_error;
 #ifdef _WIN32
     void* m_handle = nullptr;
 #else
@@ -69,6 +76,27 @@ bool RegularFileHolds(const std::filesystem::path& path, std::span<const std::by
 // The path as UTF-8 text, for messages.
 std::string PathText(const std::filesystem::path& path);
 
+// The reason the system gave for the call that failed last on this thread: errno on
+// POSIX systems, GetLastError() on Windows. Read it before any other call can change it.
+std::error_code LastError();
+
+// What kind of refusal an error is, whichever system reported it; the window words
+// each kind in the user's language.
+FileErrorReason ReasonOf(const std::error_code& error);
+
+// ---------------------------------------------------------------- shared by both systems' files
+
+constexpr int kNameAttempts = 100;
+
+// A fresh name for a private file (the name only).
+std::string FreshPrivateName();
+// `name` inside `folder` (the current folder when `folder` is empty).
+std::filesystem::path InFolder(const std::filesystem::path& folder, const std::string& name);
+// The reason for a failure that the system did not report (a write that wrote nothing).
+std::error_code NoSpaceError();
+// ReasonOf for an error in the C library's terms (errno values).
+FileErrorReason GenericReasonOf(const std::error_code& error);
+
 // ---------------------------------------------------------------- test seam
 
 // The steps of a private file's way into place, where tests stop the program as a
@@ -86,6 +114,7 @@ struct WriteSeam {
 
 // Replaces the seam (tests only); the default seam changes nothing.
 void SetWriteSeam(const WriteSeam& seam);
+const WriteSeam& CurrentWriteSeam();
 // False when the seam makes this step fail.
 bool PassWriteStep(WriteStep step);
 

@@ -4,7 +4,6 @@
 #include "document_library.h"
 #include "platform.h"
 
-#include <cerrno>
 #include <system_error>
 
 namespace velmora {
@@ -21,18 +20,15 @@ bool WriteFileSafely(const std::filesystem::path& target, std::span<const std::b
 
     const std::filesystem::path folder = target.parent_path();
     platform::PrivateFile file;  // removed on every way out below but a move into place
-    if (!file.Create(folder)) {
-        const int reason = errno;  // before anything else can change it
-        throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target), reason);
-    }
-    if (!file.WriteAll(bytes) || !file.Finish()) {
-        const int reason = errno;
-        throw LibraryError(ErrorKind::StreamWriteError, {}, reason);
-    }
+    if (!file.Create(folder))
+        throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target), file.Error());
+    // The target names the write that failed: the private file's name means nothing to a user.
+    if (!file.WriteAll(bytes) || !file.Finish())
+        throw LibraryError(ErrorKind::StreamWriteError, platform::PathText(target), file.Error());
 
     if (mode == WriteMode::Replace) {
         if (!platform::MoveReplacing(file.Path(), target)) {
-            const int reason = errno;
+            const std::error_code reason = platform::LastError();  // before anything else can change it
             throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target), reason);
         }
     } else {
@@ -42,7 +38,7 @@ bool WriteFileSafely(const std::filesystem::path& target, std::span<const std::b
         case platform::MoveResult::TargetExists:
             return false;
         case platform::MoveResult::Failed: {
-            const int reason = errno;
+            const std::error_code reason = platform::LastError();
             throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target), reason);
         }
         }

@@ -52,16 +52,28 @@ HandOffState handOffStateOf(const std::filesystem::path& target)
 
 }  // namespace
 
-void SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFileOpener& opener)
+SendOutcome SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFileOpener& opener,
+                              DocumentLanguage language)
 {
     if (caption.empty())
-        return;
+        return {};
     RequireWorkFolder(folder);
-    const std::filesystem::path target = folder.HandOffPath(caption);
+    const std::filesystem::path target = folder.HandOffPath(caption, language);
+    SendOutcome outcome{SendOutcome::Kind::WroteFreshCopy, target};
 
-    const HandOffState state = handOffStateOf(target);
+    HandOffState state = handOffStateOf(target);
+    if (state == HandOffState::Absent && !folder.EarlierFolderPath().empty()) {
+        // A copy the user filled in under an older version is theirs still.
+        const WorkFolder earlier(folder.EarlierFolderPath());
+        if (handOffStateOf(earlier.HandOffPath(caption, language)) == HandOffState::UsersCopy) {
+            outcome = {SendOutcome::Kind::OpenedEarlierCopy, earlier.HandOffPath(caption, language)};
+            state = HandOffState::UsersCopy;
+        }
+    }
     switch (state) {
     case HandOffState::UsersCopy:
+        if (outcome.kind == SendOutcome::Kind::WroteFreshCopy)
+            outcome.kind = SendOutcome::Kind::OpenedUsersCopy;
         break;
     case HandOffState::NotAFile:
         throw LibraryError(ErrorKind::CannotOpenNotRegular, platform::PathText(target));
@@ -70,8 +82,7 @@ void SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFile
     case HandOffState::Absent:
     case HandOffState::Empty: {
         const auto position = positionOfCaption(caption);
-        const auto name = position ? ResourceNameOf(*position) : std::nullopt;
-        const auto document = name ? FindStoredDocument(*name) : std::nullopt;
+        const auto document = position ? StoredDocumentAt(*position, language) : std::nullopt;
         if (!document)
             throw LibraryError(ErrorKind::ResourceNotFound, std::string(caption));
         // Written from the stored document, never moved from r.rtf: another running
@@ -79,18 +90,21 @@ void SendCurrentToWord(const WorkFolder& folder, std::string_view caption, IFile
         const WriteMode mode = state == HandOffState::Empty ? WriteMode::Replace : WriteMode::NeverReplace;
         if (WriteFileSafely(target, *document, mode)) {
             // The hand-off takes the scratch copy's place, as the move it replaces did.
-            if (platform::RegularFileHolds(folder.CurrentScratchPath(), *document)) {
+            if (platform::RegularFileHolds(folder.ScratchPath(language), *document)) {
                 std::error_code ignored;
-                std::filesystem::remove(folder.CurrentScratchPath(), ignored);
+                std::filesystem::remove(folder.ScratchPath(language), ignored);
             }
+        } else {
+            // Another running copy made it meanwhile: that one is opened, as the user's.
+            outcome.kind = SendOutcome::Kind::OpenedUsersCopy;
         }
-        // else another copy made it meanwhile: that one is opened
         break;
     }
     }
 
-    if (!opener.OpenWithRegisteredApplication(target))
-        throw LibraryError(ErrorKind::CannotOpenWithApplication, platform::PathText(target));
+    if (!opener.OpenWithRegisteredApplication(outcome.file))
+        throw LibraryError(ErrorKind::CannotOpenWithApplication, platform::PathText(outcome.file));
+    return outcome;
 }
 
 }  // namespace velmora

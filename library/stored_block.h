@@ -8,7 +8,7 @@ namespace velmora::detail {
 
 struct StoredBlock {
     std::string_view name;  // the file's stem, e.g. "T_7"
-    std::string_view type;  // "FILE"
+    std::string_view type;  // "FILE" (Russian), "KAZAKH" or "GUIDANCE"
     const unsigned char* begin;
     const unsigned char* end;
 };

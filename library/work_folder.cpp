@@ -6,25 +6,35 @@
 
 namespace velmora {
 
-WorkFolder::WorkFolder(std::filesystem::path folder)
+WorkFolder::WorkFolder(std::filesystem::path folder, std::filesystem::path earlierFolder)
     : m_folder(std::move(folder))
+    , m_earlierFolder(std::move(earlierFolder))
 {
+    std::error_code error;
+    if (!m_earlierFolder.empty() && !m_folder.empty() && std::filesystem::equivalent(m_folder, m_earlierFolder, error))
+        m_earlierFolder.clear();
 }
 
-std::filesystem::path WorkFolder::HandOffPath(std::string_view caption) const
+std::filesystem::path WorkFolder::HandOffPath(std::string_view caption, DocumentLanguage language) const
 {
     std::u8string name(caption.begin(), caption.end());
+    if (language == DocumentLanguage::Kazakh)
+        name += u8" (каз)";
     name += u8".rtf";
     return m_folder / std::filesystem::path(name);
 }
 
 std::filesystem::path DefaultWorkFolderPath(const std::filesystem::path& documentsFolder)
 {
+    return documentsFolder.empty() ? std::filesystem::path() : documentsFolder / "XELD";
+}
+
+std::filesystem::path EarlierWorkFolderPath()
+{
 #ifdef _WIN32
-    (void)documentsFolder;
     return std::filesystem::path(L"c:\\XELD");
 #else
-    return documentsFolder.empty() ? std::filesystem::path() : documentsFolder / "XELD";
+    return {};
 #endif
 }
 

@@ -77,6 +77,38 @@
         <source>The folder %1 cannot be written to (%2). Check your access rights to it, or free some space on its disk.</source>
         <translation>Папка %1 недоступна для записи (%2). Проверьте права доступа к ней или освободите место на диске.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>Файл %1 не удалось записать: %2.</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>нет прав доступа</translation>
+    </message>
+    <message>
+        <source>the disk is write-protected</source>
+        <translation>диск защищён от записи</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>папка не существует</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there</source>
+        <translation>файл с таким именем уже есть</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>файл занят другой программой</translation>
+    </message>
+    <message>
+        <source>the system does not accept this file name</source>
+        <translation>система не принимает такое имя файла</translation>
+    </message>
 </context>
 <context>
     <name>FieldForm</name>
@@ -309,6 +341,10 @@
     <message>
         <source>Opened your copy from %1; a fresh form: File → New Document from Template</source>
         <translation>Открыт ваш экземпляр от %1; новый бланк — Файл → Новый документ по шаблону</translation>
+    </message>
+    <message>
+        <source>Documents now go to %1; your copies in %2 are still opened from there</source>
+        <translation>Документы теперь сохраняются в %1; ваши экземпляры в %2 по-прежнему открываются оттуда</translation>
     </message>
     <message>
         <source>Opened %1 in %2</source>

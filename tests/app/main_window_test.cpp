@@ -464,6 +464,14 @@ void MainWindowTest::statusBarSaysWhereTheFileIs()
     m_window->findChild<QAction*>("SendtoWord1")->trigger();
     QVERIFY2(statusText().contains(QDate::currentDate().toString("dd.MM.yyyy")) && statusText().contains("your copy"),
              qPrintable(statusText()));
+
+    // An empty file left by a killed write holds nothing of the user's: a fresh copy
+    // is written, and the status bar says so rather than "your copy".
+    const auto target = folder.HandOffPath("Трудовой_договор");
+    std::filesystem::resize_file(target, 0);
+    m_window->findChild<QAction*>("SendtoWord1")->trigger();
+    QVERIFY(readFile(target) == storedText("t_7"));
+    QVERIFY2(!statusText().contains("your copy") && statusText().contains("Трудовой_договор.rtf"), qPrintable(statusText()));
 }
 
 void MainWindowTest::newDocumentIsAFreshNamedCopy()

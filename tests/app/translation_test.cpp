@@ -1,4 +1,4 @@
-// The interface in Russian and in English: menus, the search field and the
+// The interface in Russian, Kazakh and English: menus, the search field and the
 // error messages composed from the library's error kinds.
 #include "error_messages.h"
 #include "main_window.h"
@@ -26,13 +26,16 @@ class TranslationTest : public QObject {
 
 private slots:
     void cleanup();
-    void russianAndKazakhDesktopsGetRussian_data();
-    void russianAndKazakhDesktopsGetRussian();
+    void desktopLanguageChoosesTheInterface_data();
+    void desktopLanguageChoosesTheInterface();
     void windowInRussian();
+    void windowInKazakh();
     void windowInEnglishKeepsItsTexts();
     void englishErrorsAreTheLibrarysMessages_data();
     void englishErrorsAreTheLibrarysMessages();
+    void unwritableFolderSaysWhatToDo_data();
     void unwritableFolderSaysWhatToDo();
+    void failedWriteNamesTheFileAndTheReason();
 
 private:
     static QString menuTexts(const TForm1& window);
@@ -54,23 +57,23 @@ QString TranslationTest::menuTexts(const TForm1& window)
     return texts.join(QLatin1Char('|'));
 }
 
-void TranslationTest::russianAndKazakhDesktopsGetRussian_data()
+void TranslationTest::desktopLanguageChoosesTheInterface_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<bool>("russian");
-    QTest::newRow("Russian") << "ru_RU" << true;
-    QTest::newRow("Kazakh") << "kk_KZ" << true;
-    QTest::newRow("Russian in Kazakhstan") << "ru_KZ" << true;
-    QTest::newRow("English") << "en_US" << false;
-    QTest::newRow("German") << "de_DE" << false;
+    QTest::addColumn<QString>("tools");  // the Tools menu's title
+    QTest::newRow("Russian") << "ru_RU" << "Сервис";
+    QTest::newRow("Kazakh") << "kk_KZ" << "Құралдар";
+    QTest::newRow("Russian in Kazakhstan") << "ru_KZ" << "Сервис";
+    QTest::newRow("English") << "en_US" << "Tools";
+    QTest::newRow("German") << "de_DE" << "Tools";
 }
 
-void TranslationTest::russianAndKazakhDesktopsGetRussian()
+void TranslationTest::desktopLanguageChoosesTheInterface()
 {
     QFETCH(QString, locale);
-    QFETCH(bool, russian);
-    QCOMPARE(velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(locale)), russian);
-    QCOMPARE(QCoreApplication::translate("TForm1", "File") == QStringLiteral("Файл"), russian);
+    QFETCH(QString, tools);
+    QCOMPARE(velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(locale)), tools != "Tools");
+    QCOMPARE(QCoreApplication::translate("TForm1", "Tools"), tools);
 }
 
 void TranslationTest::windowInRussian()
@@ -96,6 +99,21 @@ void TranslationTest::windowInRussian()
     QCOMPARE(shown.size(), 1);
     const QString scratch = QString::fromStdString(window.workFolder().CurrentScratchPath().string());
     QCOMPARE(shown[0], QStringLiteral("Не удалось создать файл %1.").arg(scratch));
+}
+
+void TranslationTest::windowInKazakh()
+{
+    // A desktop whose first language is Kazakh, with Russian after it.
+    QVERIFY(velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("kk_KZ"))));
+    velmora::testing::TempFolder temp;
+    TForm1 window(velmora::WorkFolder(temp.path() / "XELD"), std::make_unique<velmora::testing::RecordingOpener>());
+    QCOMPARE(menuTexts(window), QStringLiteral("Файл|Құралдар|Анықтама|Үлгі бойынша жаңа құжат…|Шығу|"
+                                               "Word-қа жіберу|Бағдарлама туралы|Атаулар мен мәтіннен іздеу"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Velmora в РК"));
+    // Qt has no Kazakh for its own dialogs: they are in Russian, not English.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+    const LibraryError error(ErrorKind::CannotOpenFile, "/x/k.rtf");
+    QCOMPARE(velmora::ErrorMessage(error), QStringLiteral("/x/k.rtf файлын ашу мүмкін болмады."));
 }
 
 void TranslationTest::windowInEnglishKeepsItsTexts()
@@ -140,8 +158,23 @@ void TranslationTest::englishErrorsAreTheLibrarysMessages()
     QCOMPARE(velmora::ErrorBoxText(error.what()), shown);
 }
 
+void TranslationTest::unwritableFolderSaysWhatToDo_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("reasonShown");
+    QTest::newRow("create, no rights") << int(ErrorKind::CannotCreateFile) << int(EACCES) << QStringLiteral("access denied");
+    QTest::newRow("create, read-only disk") << int(ErrorKind::CannotCreateFile) << int(EROFS)
+                                            << QStringLiteral("the disk is write-protected");
+    // A full disk shows when the bytes are written, not when the file is made.
+    QTest::newRow("write, disk full") << int(ErrorKind::StreamWriteError) << int(ENOSPC) << QStringLiteral("the disk is full");
+}
+
 void TranslationTest::unwritableFolderSaysWhatToDo()
 {
+    QFETCH(int, kind);
+    QFETCH(int, reason);
+    QFETCH(QString, reasonShown);
     // The folder is named the system's way, the file as the library gave it.
 #ifdef Q_OS_WIN
     const char* file = "C:/srv/XELD/r.rtf";
@@ -150,19 +183,34 @@ void TranslationTest::unwritableFolderSaysWhatToDo()
     const char* file = "/srv/XELD/r.rtf";
     const QString folder = QStringLiteral("/srv/XELD");
 #endif
-    const LibraryError refused(ErrorKind::CannotCreateFile, file, EACCES);
+    const LibraryError refused(static_cast<ErrorKind>(kind), file, std::error_code(reason, std::generic_category()));
+    velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("en_GB")));
     const QString english = velmora::ErrorMessage(refused);
-    QVERIFY2(english.startsWith(QStringLiteral("Cannot create file %1.\n\nThe folder %2 cannot be written to (")
-                                    .arg(QString::fromUtf8(file), folder)),
+    QVERIFY2(english.contains(QStringLiteral("\n\nThe folder %1 cannot be written to (%2). Check your access rights")
+                                  .arg(folder, reasonShown)),
              qPrintable(english));
-    QVERIFY(english.contains(QString::fromLocal8Bit(std::generic_category().message(EACCES))));
 
-    QVERIFY(velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("kk_KZ"))));
+    QVERIFY(velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("ru_RU"))));
     const QString russian = velmora::ErrorMessage(refused);
+    velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("en_GB")));
     QVERIFY2(russian.contains(QStringLiteral("Папка %1 недоступна для записи").arg(folder)) && russian.contains(QStringLiteral("Проверьте права")),
              qPrintable(russian));
-    // A failure of another kind gives no such advice.
-    QVERIFY(!velmora::ErrorMessage(LibraryError(ErrorKind::CannotCreateFile, "/srv/XELD/r.rtf", EEXIST)).contains('\n'));
+    QVERIFY2(!russian.contains(reasonShown), qPrintable(russian));
+}
+
+void TranslationTest::failedWriteNamesTheFileAndTheReason()
+{
+    velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("en_GB")));
+    // An input/output error is none a user can act on: the system's own words stand.
+    const std::error_code reason(EIO, std::generic_category());
+    const QString shown = velmora::ErrorMessage(LibraryError(ErrorKind::StreamWriteError, "/srv/XELD/Акт.rtf", reason));
+    QVERIFY2(shown.startsWith(QStringLiteral("Stream write error.\n\nThe file ")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("Акт.rtf")) && shown.contains(QString::fromLocal8Bit(reason.message())),
+             qPrintable(shown));
+    // A failure of another kind gives no advice.
+    QVERIFY(!velmora::ErrorMessage(LibraryError(ErrorKind::CannotCreateFile, "/srv/XELD/r.rtf",
+                                                std::make_error_code(std::errc::file_exists)))
+                 .contains(QStringLiteral("cannot be written to")));
 }
 
 int main(int argc, char** argv)

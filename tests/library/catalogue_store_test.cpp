@@ -1,4 +1,5 @@
 #include "document_library.h"
+#include "platform.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -143,8 +144,27 @@ TEST(Extract, UnwritableFolderLeavesTheOldFileUntouched)
         std::filesystem::remove(probe);
         GTEST_SKIP() << "the folder takes new files whatever its permissions";
     }
-    EXPECT_THROW(ExtractDocument("t_1", path), LibraryError);
+    try {
+        ExtractDocument("t_1", path);
+        ADD_FAILURE() << "no error";
+    } catch (const LibraryError& error) {
+        // The system's own reason, so that the window can say what to do about it.
+        EXPECT_EQ(platform::ReasonOf(error.Reason()), FileErrorReason::AccessDenied) << error.Reason().message();
+    }
     EXPECT_EQ(readFile(path), "previous document");
+}
+
+TEST(Extract, MissingFolderIsReportedWithItsReason)
+{
+    TempFolder folder;
+    const auto path = folder.path() / "missing" / "r.rtf";
+    try {
+        ExtractDocument("t_1", path);
+        FAIL() << "no error";
+    } catch (const LibraryError& error) {
+        EXPECT_EQ(error.Kind(), ErrorKind::CannotCreateFile);
+        EXPECT_EQ(platform::ReasonOf(error.Reason()), FileErrorReason::NotFound) << error.Reason().message();
+    }
 }
 
 TEST(Extract, FolderInTheWayIsCannotCreateFileAndStaysUntouched)

@@ -130,9 +130,26 @@ TEST(FieldVocabulary, NamesAreUniqueAndFitBookmarks)
         EXPECT_EQ(fields[i].name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_"), std::string_view::npos);
         EXPECT_EQ(fields[i].name.find("__"), std::string_view::npos) << "would read as a repeat";
     }
-    EXPECT_EQ(FieldNameOfBookmark("employee_name__2"), "employee_name");
-    EXPECT_EQ(FieldNameOfBookmark("employee_name"), "employee_name");
-    EXPECT_EQ(FieldNameOfBookmark("odd__x"), "odd__x");
+}
+
+TEST(FieldVocabulary, BookmarksReadBackToFieldAndForm)
+{
+    const struct {
+        std::string_view bookmark, field, form;
+    } cases[] = {
+        {"employee_name", "employee_name", ""},
+        {"employee_name__2", "employee_name", ""},
+        {"employee_name__gen", "employee_name", "gen"},
+        {"employee_name__gen__12", "employee_name", "gen"},
+        {"employer_name_kk__initials__3", "employer_name_kk", "initials"},
+        {"odd__x", "odd__x", ""},             // not a field's: left as it is
+        {"employee_name__", "employee_name__", ""},
+        {"employee_name__Gen", "employee_name__Gen", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FieldNameOfBookmark(c.bookmark), c.field) << c.bookmark;
+        EXPECT_EQ(FieldFormOfBookmark(c.bookmark), c.form) << c.bookmark;
+    }
 }
 
 struct IdCase {

@@ -30,8 +30,10 @@ protected:
 TEST_F(SendToWord, FirstSendMovesTheScratchFileAndOpensIt)
 {
     select(6);
-    SendCurrentToWord(folder, caption(6), opener);
+    const SendOutcome sent = SendCurrentToWord(folder, caption(6), opener);
     const auto target = folder.HandOffPath("Трудовой_договор");
+    EXPECT_EQ(sent.kind, SendOutcome::Kind::WroteFreshCopy);
+    EXPECT_EQ(sent.file, target);
     EXPECT_TRUE(readFile(target) == storedText("t_7"));
     EXPECT_FALSE(std::filesystem::exists(folder.CurrentScratchPath()));
     EXPECT_EQ(opener.requests, (std::vector<OpenRequest>{{target}}));
@@ -42,7 +44,7 @@ TEST_F(SendToWord, SecondSendOpensTheSameFileAgain)
     select(6);
     SendCurrentToWord(folder, caption(6), opener);
     writeFile(folder.HandOffPath(caption(6)), "edited in the word processor");
-    SendCurrentToWord(folder, caption(6), opener);
+    EXPECT_EQ(SendCurrentToWord(folder, caption(6), opener).kind, SendOutcome::Kind::OpenedUsersCopy);
     EXPECT_EQ(readFile(folder.HandOffPath(caption(6))), "edited in the word processor");
     ASSERT_EQ(opener.requests.size(), 2u);
     EXPECT_EQ(opener.requests[0], opener.requests[1]);
@@ -124,6 +126,26 @@ TEST_F(SendToWord, FailedOpenRequestIsReportedWithTheFile)
         EXPECT_NE(std::string(error.what()).find(folder.HandOffPath(caption(6)).string()), std::string::npos)
             << error.what();
     }
+}
+
+TEST_F(SendToWord, CopyInTheEarlierVersionsFolderIsOpenedWhenThereIsNoNewOne)
+{
+    const WorkFolder earlier(temp.path() / "earlier");
+    std::filesystem::create_directory(earlier.WorkFolderPath());
+    writeFile(earlier.HandOffPath(caption(6)), "filled in last year");
+    const WorkFolder withEarlier(temp.path(), earlier.WorkFolderPath());
+
+    SendOutcome sent = SendCurrentToWord(withEarlier, caption(6), opener);
+    EXPECT_EQ(sent.kind, SendOutcome::Kind::OpenedEarlierCopy);
+    EXPECT_EQ(sent.file, earlier.HandOffPath(caption(6)));
+    EXPECT_EQ(readFile(earlier.HandOffPath(caption(6))), "filled in last year");
+    EXPECT_FALSE(std::filesystem::exists(withEarlier.HandOffPath(caption(6))));
+
+    // Another entry, with nothing of the user's there: a fresh copy in the user's own folder.
+    sent = SendCurrentToWord(withEarlier, caption(2), opener);
+    EXPECT_EQ(sent.kind, SendOutcome::Kind::WroteFreshCopy);
+    EXPECT_EQ(sent.file, withEarlier.HandOffPath(caption(2)));
+    EXPECT_EQ(opener.requests.size(), 2u);
 }
 
 TEST_F(SendToWord, UnwritableFolderIsCannotCreateFile)

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,29 +101,81 @@ std::string draftText(const std::string& draft)
     return text;
 }
 
+// The part of a draft before the line `mark`, and the part after it (empty without one).
+std::pair<std::string, std::string> splitAt(const std::string& draft, std::string_view mark)
+{
+    std::istringstream lines(draft);
+    std::string before, after;
+    bool found = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!found && line == mark) {
+            found = true;
+            continue;
+        }
+        (found ? after : before) += line + "\n";
+    }
+    return {before, after};
+}
+
+// Adds a failure at the first word where the document's text and the draft's differ.
+void expectSameWords(const std::string& draft, const std::filesystem::path& document)
+{
+    SCOPED_TRACE(document.parent_path().filename().string() + "/" + document.filename().string());
+    ASSERT_TRUE(std::filesystem::exists(document)) << "no document made from its draft";
+    const std::vector<std::string> expected = words(draftText(draft));
+    const std::vector<std::string> shown = words(velmora::rtf::DocumentText(read(document)));
+    std::size_t same = 0;
+    while (same < expected.size() && same < shown.size() && expected[same] == shown[same])
+        ++same;
+    if (same != expected.size() || same != shown.size()) {
+        ADD_FAILURE() << "first difference at word " << same << ": draft has «"
+                      << (same < expected.size() ? expected[same] : "<end>") << "», the reader shows «"
+                      << (same < shown.size() ? shown[same] : "<end>") << "»";
+    }
+}
+
+std::vector<std::filesystem::path> draftsIn(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> drafts;
+    if (!std::filesystem::is_directory(folder))
+        return drafts;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const auto& draft = entry.path();
+        if (draft.extension() == ".txt" && draft.stem().string().rfind("T_", 0) == 0)
+            drafts.push_back(draft);
+    }
+    return drafts;
+}
+
+const std::filesystem::path kDrafts = VELMORA_DRAFTS_DIR;
+const std::filesystem::path kDocuments = VELMORA_DOCUMENTS_DIR;
+
+// The printable document ends at the guidance line; the guidance is a document of its own.
 TEST(Templates, ReadThroughOurReaderToTheirDraftsWords)
 {
-    int compared = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(VELMORA_DRAFTS_DIR)) {
-        const auto& draft = entry.path();
-        if (draft.extension() != ".txt" || draft.stem().string().rfind("T_", 0) != 0)
-            continue;
-        const auto document = std::filesystem::path(VELMORA_DOCUMENTS_DIR) / (draft.stem().string() + ".rtf");
-        SCOPED_TRACE(document.filename().string());
-        const std::vector<std::string> expected = words(draftText(read(draft)));
-        const std::vector<std::string> shown = words(velmora::rtf::DocumentText(read(document)));
-        std::size_t same = 0;
-        while (same < expected.size() && same < shown.size() && expected[same] == shown[same])
-            ++same;
-        if (same != expected.size() || same != shown.size()) {
-            ADD_FAILURE() << "first difference at word " << same << ": draft has «"
-                          << (same < expected.size() ? expected[same] : "<end>") << "», the reader shows «"
-                          << (same < shown.size() ? shown[same] : "<end>") << "»";
-        }
-        ++compared;
-    }
-    if (compared == 0)
+    const auto drafts = draftsIn(kDrafts);
+    if (drafts.empty())
         GTEST_SKIP() << "no drafts";
+    for (const auto& draft : drafts) {
+        const auto name = draft.stem().string() + ".rtf";
+        const auto [document, guidance] = splitAt(read(draft), "=== guidance");
+        expectSameWords(document, kDocuments / name);
+        if (!guidance.empty())
+            expectSameWords(guidance, kDocuments / "guidance" / name);
+    }
+}
+
+// A Kazakh draft's first line is the entry's Kazakh caption, not printed.
+TEST(Templates, KazakhDocumentsReadToTheirDraftsWords)
+{
+    const auto drafts = draftsIn(kDrafts / "kk");
+    if (drafts.empty())
+        GTEST_SKIP() << "no Kazakh drafts yet";
+    for (const auto& draft : drafts) {
+        const std::string text = read(draft);
+        ASSERT_EQ(text.rfind("@caption:", 0), 0u) << draft;
+        expectSameWords(text.substr(text.find('\n') + 1), kDocuments / "kk" / (draft.stem().string() + ".rtf"));
+    }
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ private slots:
     void findWalksHitsAndClosesClean();
     void pdfHasEachSectionsPages();
     void pdfToAMissingFolderFails();
+    void pdfKeepsThePaperOfADocumentThatBeginsEmpty();
 };
 
 void ReadingTest::pagesFollowEachSectionsPaper_data() {
@@ -382,6 +383,22 @@ void ReadingTest::pdfToAMissingFolderFails() {
         QVERIFY2(QString::fromUtf8(error.what()).contains(path), error.what());
     }
     QVERIFY(!QFile::exists(path));
+}
+
+// The export works on a copy of the document, whose first block must still
+// carry the first section's paper when the document begins with an empty paragraph.
+void ReadingTest::pdfKeepsThePaperOfADocumentThatBeginsEmpty() {
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty()) QSKIP("poppler-utils are not installed");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("landscape.pdf"));
+    std::unique_ptr<QTextDocument> document(Build("{\\rtf1\\paperw16838\\paperh11906\\landscape\\pard\\par text\\par}"));
+    velmora::ExportPdf(*document, path, QString());
+    QProcess info;
+    info.start(pdfinfo, {path});
+    QVERIFY(info.waitForFinished());
+    const QString report = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(report.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595"))), qPrintable(report));
 }
 
 QTEST_MAIN(ReadingTest)
