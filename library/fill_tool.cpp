@@ -4,11 +4,13 @@
 //   velmora-fill --list [N]
 //   velmora-fill N field=value ... -o FILE.rtf
 //   velmora-fill N --csv FILE.csv --out-dir DIR [--name-column C]
+//   velmora-fill --find QUERY...
 #include "csv_table.h"
 #include "document_fields.h"
 #include "document_library.h"
 #include "field_values.h"
 #include "field_vocabulary.h"
+#include "find_command.h"
 #include "safe_write.h"
 
 #include <algorithm>
@@ -30,6 +32,7 @@ constexpr const char* kUsage =
     "Usage: velmora-fill --list [N]\n"
     "       velmora-fill N field=value ... -o FILE.rtf\n"
     "       velmora-fill N --csv FILE.csv --out-dir DIR [--name-column COLUMN]\n"
+    "       velmora-fill --find QUERY...   (position<TAB>caption, best first)\n"
     "N is the template's position in the list (0 to 40). --list without N lists the templates.\n";
 
 struct UsageError : std::runtime_error {
@@ -216,6 +219,11 @@ int main(int argc, char** argv)
         }
         if (args[0] == "--list")
             return List(args);
+        if (args[0] == "--find") {
+            if (args.size() < 2)
+                throw UsageError("--find needs the words to look for");
+            return search::RunFindCommand(std::span(args).subspan(1), std::cout, std::cerr);
+        }
         const int position = ParsePosition(args[0]);
         const bool csv = std::find(args.begin(), args.end(), "--csv") != args.end();
         return csv ? FillFromCsv(position, args) : FillOne(position, args);

@@ -15,8 +15,9 @@ namespace velmora::search {
 namespace {
 
 // How much a hit counts in each field: a caption says what the template is, the
-// headings what its parts are; the guidance is about the template, not in it, so
-// its hits rank below those of the document.
+// headings what its parts are. The guidance is about the template, not in it, so
+// its hits rank below the document's. Each field's words are terms of their own,
+// so that a word's rarity is measured among the captions for a caption hit.
 constexpr std::array<double, kFieldCount> kFieldWeight{
     5.0,  // Caption
     5.0,  // CaptionKk
@@ -26,6 +27,11 @@ constexpr std::array<double, kFieldCount> kFieldWeight{
     0.6,  // Guidance
 };
 constexpr std::array<char, kFieldCount> kFieldPrefix{'C', 'K', 'H', 'B', 'Q', 'G'};
+// Where each field's words stand in its document, so that no phrase spans two fields.
+constexpr std::array<Xapian::termpos, kFieldCount> kFieldStart{1, 1, 1'000'000, 2'000'000, 1, 1};
+// A template whose caption the query covers whole gains this share of its relevance:
+// «трудовой договор» is the template of that name before the ones that mention it.
+constexpr double kCaptionCoverBonus = 0.5;
 // Two neighbouring words of the query found side by side add this share of their weight.
 constexpr double kPhraseBonus = 0.5;
 // BM25's term-frequency saturation and length normalisation: templates differ in
@@ -36,26 +42,33 @@ constexpr double kBm25B = 0.5;
 // A template whose relevance reaches this share of the best one's is listed even
 // when it lacks a word that others have.
 constexpr double kListedShare = 0.5;
+// A finished word this long or longer also matches as a word beginning.
+constexpr std::size_t kShortestBeginning = 4;
 // A word this long or longer may have its one typo mended.
 constexpr std::size_t kShortestMended = 4;
 // Neighbours of more word forms than this are not checked for standing together.
 constexpr std::size_t kMostPhraseTerms = 64;
 
-// Each template is three documents of the engine, so that the length of one
-// language's text does not weigh on the other's hits: the Russian document with
-// its captions and headings, the Kazakh document, and the guidance.
-constexpr int kPartsPerTemplate = 3;
-int partOf(Field field)
+// Each template is documents of the engine, so that the length of one text does
+// not weigh on another's hits: its caption, its text, its guidance; Russian and
+// Kazakh ones in two databases.
+enum Part : std::uint8_t { CaptionPart, TextPart, GuidancePart, kPartsPerTemplate };
+Part partOf(Field field)
 {
     switch (field) {
+    case Field::Caption:
     case Field::CaptionKk:
-    case Field::BodyKk:
-        return 1;
+        return CaptionPart;
     case Field::Guidance:
-        return 2;
+        return GuidancePart;
     default:
-        return 0;
+        return TextPart;
     }
+}
+
+std::string termOf(std::size_t field, const std::string& stem)
+{
+    return kFieldPrefix[field] + stem;
 }
 
 bool isKazakhField(Field field)
@@ -80,8 +93,9 @@ std::size_t commonLetters(std::string_view a, std::string_view b)
 }
 
 // Stems of one word's forms differ in their last letters («увол» of «уволить»,
-// «увольнен» of «увольнение»): the shorter stem may lose up to two letters; four
-// letters in common keep short stems from matching everything.
+// «увольнен» of «увольнение»): the shorter stem may lose up to two letters, the
+// longer have four more; four letters in common keep short stems from matching
+// everything, and «работ» from matching «работодател».
 bool stemsMatch(std::string_view a, std::size_t aLetters, std::string_view b, std::size_t bLetters)
 {
     if (a == b)
@@ -90,7 +104,7 @@ bool stemsMatch(std::string_view a, std::size_t aLetters, std::string_view b, st
     if (shorter < 4)
         return false;
     const std::size_t common = commonLetters(a, b);
-    return common >= 4 && common + 2 >= shorter;
+    return common >= 4 && common + 2 >= shorter && std::max(aLetters, bLetters) <= common + 4;
 }
 
 // The first `letters` letters of UTF-8 text.
@@ -157,21 +171,25 @@ TemplateIndex::TemplateIndex(std::vector<IndexedTemplate> templates, std::string
     std::sort(templates.begin(), templates.end(),
               [](const IndexedTemplate& a, const IndexedTemplate& b) { return a.position < b.position; });
     try {
-        Xapian::WritableDatabase database(std::string(), Xapian::DB_BACKEND_INMEMORY);
+        // Russian texts and Kazakh ones each keep their own statistics: while few
+        // templates have a Kazakh text, its words would otherwise look rare and weigh most.
+        std::array<Xapian::WritableDatabase, 2> databases{
+            Xapian::WritableDatabase(std::string(), Xapian::DB_BACKEND_INMEMORY),
+            Xapian::WritableDatabase(std::string(), Xapian::DB_BACKEND_INMEMORY)};
         for (std::size_t entry = 0; entry < templates.size(); ++entry) {
             const IndexedTemplate& source = templates[entry];
             m_positions.push_back(source.position);
-            std::array<Xapian::Document, kPartsPerTemplate> parts;
+            std::array<std::array<Xapian::Document, kPartsPerTemplate>, 2> parts;
             const auto index = [&](Field field, std::u16string_view text) {
-                Xapian::termpos position = 0;
+                const std::size_t f = static_cast<std::size_t>(field);
+                Xapian::termpos position = kFieldStart[f];
                 const Language language = isKazakhField(field) ? Kazakh : Russian;
                 ForEachWord(text, [&](const TextWord& word) {
                     if (IsStopWord(word.folded))
                         return;
                     const std::uint32_t id = addWord(language, word.folded, static_cast<std::uint16_t>(entry), field);
-                    const Stem& stem = m_lexicons[language].stems[id];
-                    parts[static_cast<std::size_t>(partOf(field))].add_posting(
-                        std::string(1, kFieldPrefix[static_cast<std::size_t>(field)]) + stem.text, ++position);
+                    parts[language][partOf(field)].add_posting(termOf(f, m_lexicons[language].stems[id].text),
+                                                               position++);
                 });
             };
             index(Field::Caption, Utf16FromUtf8(source.caption));
@@ -180,10 +198,25 @@ TemplateIndex::TemplateIndex(std::vector<IndexedTemplate> templates, std::string
             index(Field::Body, source.body);
             index(Field::BodyKk, source.bodyKk);
             index(Field::Guidance, source.guidance);
-            for (const Xapian::Document& part : parts)
-                database.add_document(part);
+            for (const Language language : {Russian, Kazakh})
+                for (const Part part : {CaptionPart, TextPart, GuidancePart}) {
+                    if (parts[language][part].termlist_count() == 0)
+                        continue;
+                    databases[language].add_document(parts[language][part]);
+                    m_documents[language].push_back({static_cast<std::uint16_t>(entry), part});
+                }
         }
-        m_database = std::make_unique<Xapian::Database>(database);
+        for (const Language language : {Russian, Kazakh})
+            m_databases[language] = std::make_unique<Xapian::Database>(databases[language]);
+        for (IndexedTemplate& source : templates)
+            for (const auto& [language, caption] : {std::pair{Russian, &source.caption}, std::pair{Kazakh, &source.captionKk}}) {
+                std::vector<std::uint32_t> words;
+                ForEachWord(Utf16FromUtf8(*caption), [&](const TextWord& word) {
+                    if (!IsStopWord(word.folded))
+                        words.push_back(m_lexicons[language].wordStems.at(word.folded));
+                });
+                m_captionStems[language].push_back(std::move(words));
+            }
     } catch (const Xapian::Error& error) {
         rethrow(error);
     }
@@ -220,7 +253,7 @@ TemplateIndex::TemplateIndex(std::vector<IndexedTemplate> templates, std::string
         for (std::vector<std::string>& words : readSynonymLine(line)) {
             SynonymMember member;
             for (const std::string& word : words)
-                member.stems.push_back(stemsOf(word, false));
+                member.stems.push_back(stemsOf(word, false, false));
             member.words = std::move(words);
             group.push_back(std::move(member));
         }
@@ -259,7 +292,7 @@ std::uint32_t TemplateIndex::addWord(Language language, const std::string& folde
     return word->second;
 }
 
-SearchQuery::StemIds TemplateIndex::stemsOf(const std::string& folded, bool typing) const
+SearchQuery::StemIds TemplateIndex::stemsOf(const std::string& folded, bool typing, bool nearStems) const
 {
     SearchQuery::StemIds ids;
     for (const Language language : {Russian, Kazakh}) {
@@ -269,7 +302,7 @@ SearchQuery::StemIds TemplateIndex::stemsOf(const std::string& folded, bool typi
         const std::size_t letters = LetterCount(stem);
         if (const auto known = lexicon.stemIds.find(stem); known != lexicon.stemIds.end())
             found.push_back(known->second);
-        if (LetterCount(folded) >= 3 && letters >= 4) {
+        if (nearStems && LetterCount(folded) >= 3 && letters >= 4) {
             const std::string_view lead = leadingLetters(stem, 4);
             auto it = std::lower_bound(lexicon.stemsInOrder.begin(), lexicon.stemsInOrder.end(), lead,
                                        [&](std::uint32_t id, std::string_view text) { return lexicon.stems[id].text < text; });
@@ -279,8 +312,12 @@ SearchQuery::StemIds TemplateIndex::stemsOf(const std::string& folded, bool typi
         }
         const auto word = std::lower_bound(lexicon.words.begin(), lexicon.words.end(), folded,
                                            [](const auto& entry, const std::string& text) { return entry.first < text; });
+        // A word being typed is a beginning; so is a finished word long enough not
+        // to begin everything, since stems do not always reach the longer forms
+        // (Snowball makes «при» of «прием», «прием» of «приеме»).
+        const bool beginning = typing || LetterCount(folded) >= kShortestBeginning;
         for (auto it = word; it != lexicon.words.end() && it->first.starts_with(folded); ++it) {
-            if (!typing && it->first != folded)
+            if (!beginning && it->first != folded)
                 break;
             found.push_back(it->second);
         }
@@ -306,7 +343,7 @@ std::vector<TemplateIndex::ReadWord> TemplateIndex::readWords(std::u16string_vie
     for (ReadWord& word : words) {
         if (word.stop)
             continue;
-        word.stems = stemsOf(word.folded, word.typing);
+        word.stems = stemsOf(word.folded, word.typing, true);
         word.stemText = {stemOf(Russian, word.folded), stemOf(Kazakh, word.folded)};
     }
     return words;
@@ -401,7 +438,7 @@ SearchQuery TemplateIndex::Prepare(std::u16string_view query) const
         readAs.append(text, copied, word.begin - copied).append(Utf16FromUtf8(nearest));
         copied = word.begin + word.length;
         word.folded = nearest;
-        word.stems = stemsOf(nearest, word.typing);
+        word.stems = stemsOf(nearest, word.typing, true);
         word.stemText = {stemOf(Russian, nearest), stemOf(Kazakh, nearest)};
         prepared.m_readAs = "*";
     }
@@ -417,21 +454,29 @@ SearchQuery TemplateIndex::Prepare(std::u16string_view query) const
         if (!word.stop)
             content.push_back(std::move(word));
 
-    // Each word, or run of words a synonym names, is one concept of the query.
+    // A query in Kazakh has more words the Kazakh texts know than the Russian ones do.
+    int russianWords = 0, kazakhWords = 0;
+    for (const ReadWord& word : content) {
+        russianWords += !word.stems[Russian].empty();
+        kazakhWords += !word.stems[Kazakh].empty();
+    }
+    prepared.m_kazakh = kazakhWords > russianWords;
+
+    // Each word, or run of words a synonym names, is one meaning of the query.
     for (std::size_t at = 0; at < content.size();) {
         std::size_t longest = 1;
         for (const auto& group : m_synonyms)
             for (const SynonymMember& member : group)
                 if (member.words.size() > longest && memberMatches(member, content, at))
                     longest = member.words.size();
-        SearchQuery::Concept concept;
+        SearchQuery::Concept meaning;
         if (longest == 1) {
-            concept.single = content[at].stems;
+            meaning.single = content[at].stems;
         } else {
             std::vector<SearchQuery::StemIds> phrase;
             for (std::size_t k = at; k < at + longest; ++k)
                 phrase.push_back(content[k].stems);
-            concept.phrases.push_back(std::move(phrase));
+            meaning.phrases.push_back(std::move(phrase));
         }
         for (const auto& group : m_synonyms) {
             const bool named = std::any_of(group.begin(), group.end(), [&](const SynonymMember& member) {
@@ -441,20 +486,20 @@ SearchQuery TemplateIndex::Prepare(std::u16string_view query) const
                 continue;
             for (const SynonymMember& member : group) {
                 if (member.words.size() == 1) {
-                    addSorted(concept.single[Russian], member.stems[0][Russian]);
-                    addSorted(concept.single[Kazakh], member.stems[0][Kazakh]);
+                    addSorted(meaning.single[Russian], member.stems[0][Russian]);
+                    addSorted(meaning.single[Kazakh], member.stems[0][Kazakh]);
                 } else {
-                    concept.phrases.push_back(member.stems);
+                    meaning.phrases.push_back(member.stems);
                 }
             }
         }
         for (const Language language : {Russian, Kazakh}) {
-            addSorted(prepared.m_marked[language], concept.single[language]);
-            for (const auto& phrase : concept.phrases)
+            addSorted(prepared.m_marked[language], meaning.single[language]);
+            for (const auto& phrase : meaning.phrases)
                 for (const SearchQuery::StemIds& word : phrase)
                     addSorted(prepared.m_marked[language], word[language]);
         }
-        prepared.m_concepts.push_back(std::move(concept));
+        prepared.m_concepts.push_back(std::move(meaning));
         at += longest;
     }
     return prepared;
@@ -471,18 +516,18 @@ SearchResult TemplateIndex::Search(const SearchQuery& query) const
     }
     result.readAs = query.m_readAs;
 
-    // Where each concept stands, from the index's own postings.
+    // Where each word of the query stands, from the index's own postings; and the
+    // engine's query for it: its forms and synonyms as one word (BM25's synonym).
     std::vector<int> found(entries), hits(entries);
     std::vector<char> inCaption(entries), inHeading(entries);
-    std::vector<Xapian::Query> conceptQueries;
-    std::vector<std::array<std::vector<Xapian::Query>, kFieldCount>> conceptTerms;
-    for (const SearchQuery::Concept& concept : query.m_concepts) {
+    std::vector<Xapian::Query> queries;
+    std::vector<std::array<std::vector<Xapian::Query>, kFieldCount>> meaningTerms;
+    for (const SearchQuery::Concept& meaning : query.m_concepts) {
         std::vector<char> has(entries), caption(entries), heading(entries);
-        std::array<std::vector<Xapian::Query>, kFieldCount> terms;
-        std::array<std::vector<Xapian::Query>, kFieldCount> phrases;
+        std::array<std::vector<Xapian::Query>, kFieldCount> terms, phrases;
         for (const Language language : {Russian, Kazakh}) {
             const Lexicon& lexicon = m_lexicons[language];
-            for (const std::uint32_t id : concept.single[language]) {
+            for (const std::uint32_t id : meaning.single[language]) {
                 const Stem& stem = lexicon.stems[id];
                 std::array<bool, kFieldCount> inField{};
                 for (const Posting& posting : stem.postings) {
@@ -494,17 +539,15 @@ SearchResult TemplateIndex::Search(const SearchQuery& query) const
                 }
                 for (std::size_t field = 0; field < kFieldCount; ++field)
                     if (inField[field])
-                        terms[field].emplace_back(std::string(1, kFieldPrefix[field]) + stem.text);
+                        terms[field].emplace_back(termOf(field, stem.text));
             }
-            for (const auto& phrase : concept.phrases) {
-                // Where every word of the phrase is, and the phrase itself, field by field.
-                std::vector<int> words(entries);
-                std::vector<int> captionWords(entries);
+            for (const auto& phrase : meaning.phrases) {
+                // A phrase is in a template whose text has all its words; the engine checks they stand together.
+                std::vector<int> words(entries), captionWords(entries);
                 std::array<std::vector<Xapian::Query>, kFieldCount> parts;
-                std::array<std::size_t, kFieldCount> partsFound{};
                 for (const SearchQuery::StemIds& word : phrase) {
                     std::vector<char> wordHas(entries), wordCaption(entries);
-                    std::array<std::vector<Xapian::Query>, kFieldCount> wordTerms;
+                    std::array<std::vector<Xapian::Query>, kFieldCount> forms;
                     for (const std::uint32_t id : word[language]) {
                         const Stem& stem = lexicon.stems[id];
                         std::array<bool, kFieldCount> inField{};
@@ -515,17 +558,15 @@ SearchResult TemplateIndex::Search(const SearchQuery& query) const
                         }
                         for (std::size_t field = 0; field < kFieldCount; ++field)
                             if (inField[field])
-                                wordTerms[field].emplace_back(std::string(1, kFieldPrefix[field]) + stem.text);
+                                forms[field].emplace_back(termOf(field, stem.text));
                     }
                     for (std::size_t e = 0; e < entries; ++e) {
                         words[e] += wordHas[e];
                         captionWords[e] += wordCaption[e];
                     }
                     for (std::size_t field = 0; field < kFieldCount; ++field)
-                        if (!wordTerms[field].empty()) {
-                            parts[field].emplace_back(Xapian::Query::OP_OR, wordTerms[field].begin(), wordTerms[field].end());
-                            ++partsFound[field];
-                        }
+                        if (!forms[field].empty())
+                            parts[field].emplace_back(Xapian::Query::OP_OR, forms[field].begin(), forms[field].end());
                 }
                 const int size = static_cast<int>(phrase.size());
                 for (std::size_t e = 0; e < entries; ++e) {
@@ -536,7 +577,7 @@ SearchResult TemplateIndex::Search(const SearchQuery& query) const
                     caption[e] |= captionWords[e] == size;
                 }
                 for (std::size_t field = 0; field < kFieldCount; ++field)
-                    if (partsFound[field] == phrase.size())
+                    if (parts[field].size() == phrase.size())
                         phrases[field].emplace_back(Xapian::Query::OP_PHRASE, parts[field].begin(), parts[field].end(),
                                                     static_cast<Xapian::termcount>(phrase.size() + 1));
             }
@@ -545,15 +586,14 @@ SearchResult TemplateIndex::Search(const SearchQuery& query) const
         for (std::size_t field = 0; field < kFieldCount; ++field) {
             std::vector<Xapian::Query> subqueries = terms[field];
             subqueries.insert(subqueries.end(), phrases[field].begin(), phrases[field].end());
-            if (subqueries.empty())
-                continue;
-            fields.emplace_back(Xapian::Query::OP_SCALE_WEIGHT,
-                                Xapian::Query(Xapian::Query::OP_SYNONYM, subqueries.begin(), subqueries.end()),
-                                kFieldWeight[field]);
+            if (!subqueries.empty())
+                fields.emplace_back(Xapian::Query::OP_SCALE_WEIGHT,
+                                    Xapian::Query(Xapian::Query::OP_SYNONYM, subqueries.begin(), subqueries.end()),
+                                    kFieldWeight[field]);
         }
         if (!fields.empty())
-            conceptQueries.emplace_back(Xapian::Query::OP_OR, fields.begin(), fields.end());
-        conceptTerms.push_back(std::move(terms));
+            queries.emplace_back(Xapian::Query::OP_OR, fields.begin(), fields.end());
+        meaningTerms.push_back(std::move(terms));
         for (std::size_t e = 0; e < entries; ++e) {
             found[e] += has[e];
             inCaption[e] |= caption[e];
@@ -569,29 +609,61 @@ SearchResult TemplateIndex::Search(const SearchQuery& query) const
     }
 
     // Neighbouring words of the query that stand together in a text.
-    for (std::size_t c = 0; c + 1 < conceptTerms.size(); ++c)
+    for (std::size_t c = 0; c + 1 < meaningTerms.size(); ++c)
         for (const Field field : {Field::Caption, Field::CaptionKk, Field::Headings, Field::Body, Field::BodyKk}) {
-            const auto& left = conceptTerms[c][static_cast<std::size_t>(field)];
-            const auto& right = conceptTerms[c + 1][static_cast<std::size_t>(field)];
+            const auto& left = meaningTerms[c][static_cast<std::size_t>(field)];
+            const auto& right = meaningTerms[c + 1][static_cast<std::size_t>(field)];
             if (left.empty() || right.empty() || left.size() > kMostPhraseTerms || right.size() > kMostPhraseTerms)
                 continue;
             const Xapian::Query pair[] = {Xapian::Query(Xapian::Query::OP_OR, left.begin(), left.end()),
                                           Xapian::Query(Xapian::Query::OP_OR, right.begin(), right.end())};
-            conceptQueries.emplace_back(Xapian::Query::OP_SCALE_WEIGHT,
-                                        Xapian::Query(Xapian::Query::OP_PHRASE, std::begin(pair), std::end(pair), 2),
-                                        kPhraseBonus * kFieldWeight[static_cast<std::size_t>(field)]);
+            queries.emplace_back(Xapian::Query::OP_SCALE_WEIGHT,
+                                 Xapian::Query(Xapian::Query::OP_PHRASE, std::begin(pair), std::end(pair), 2),
+                                 kPhraseBonus * kFieldWeight[static_cast<std::size_t>(field)]);
         }
 
-    std::vector<double> relevance(entries);
+    std::vector<std::array<std::array<double, kPartsPerTemplate>, 2>> parts(entries);
     try {
-        Xapian::Enquire enquire(*m_database);
-        enquire.set_query(Xapian::Query(Xapian::Query::OP_OR, conceptQueries.begin(), conceptQueries.end()));
-        enquire.set_weighting_scheme(Xapian::BM25Weight(kBm25K1, 0, 1, kBm25B, 0.5));
-        const Xapian::MSet matches = enquire.get_mset(0, m_database->get_doccount());
-        for (auto it = matches.begin(); it != matches.end(); ++it)
-            relevance[(*it - 1) / kPartsPerTemplate] += it.get_weight();
+        const Xapian::Query whole(Xapian::Query::OP_OR, queries.begin(), queries.end());
+        for (const Language language : {Russian, Kazakh}) {
+            if (m_documents[language].empty())
+                continue;
+            Xapian::Enquire enquire(*m_databases[language]);
+            enquire.set_query(whole);
+            enquire.set_weighting_scheme(Xapian::BM25Weight(kBm25K1, 0, 1, kBm25B, 0.5));
+            const Xapian::MSet matches = enquire.get_mset(0, m_databases[language]->get_doccount());
+            for (auto it = matches.begin(); it != matches.end(); ++it) {
+                const auto [entry, part] = m_documents[language][*it - 1];
+                parts[entry][language][part] = it.get_weight();
+            }
+        }
     } catch (const Xapian::Error& error) {
         rethrow(error);
+    }
+    // The Kazakh document says what the Russian one says: a Russian query ranks by
+    // the Russian documents, which every template has; a Kazakh one by the better
+    // of the two, since a template may not have its Kazakh text yet. A caption
+    // the query covers whole adds its share.
+    std::vector<double> relevance(entries);
+    for (std::size_t e = 0; e < entries; ++e) {
+        double cover = 0;
+        for (const Language language : {Russian, Kazakh}) {
+            if (language == Kazakh && !query.m_kazakh)
+                continue;
+            const std::vector<std::uint32_t>& words = m_captionStems[language][e];
+            if (words.empty())
+                continue;
+            const auto covered = std::count_if(words.begin(), words.end(), [&](std::uint32_t id) {
+                return std::binary_search(query.m_marked[language].begin(), query.m_marked[language].end(), id);
+            });
+            cover = std::max(cover, static_cast<double>(covered) / static_cast<double>(words.size()));
+        }
+        const auto& russian = parts[e][Russian];
+        const auto& kazakh = parts[e][Kazakh];
+        const double ru = russian[CaptionPart] + russian[TextPart] + russian[GuidancePart];
+        const double kk = kazakh[CaptionPart] + kazakh[TextPart];
+        relevance[e] = (query.m_kazakh ? std::max(ru, kk) : ru)
+                       * (1 + kCaptionCoverBonus * cover);
     }
 
     const int most = *std::max_element(found.begin(), found.end());

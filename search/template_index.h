@@ -86,6 +86,7 @@ private:
     StemIds m_marked;  // every stem a hit may have, for marking hits in a text
     std::string m_readAs;
     std::string m_unknownWord;  // the first word that matched nothing
+    bool m_kazakh = false;      // the query is in Kazakh
 };
 
 class TemplateIndex {
@@ -151,7 +152,7 @@ private:
 
     std::string stemOf(Language language, const std::string& folded) const;
     std::uint32_t addWord(Language language, const std::string& folded, std::uint16_t entry, Field field);
-    SearchQuery::StemIds stemsOf(const std::string& folded, bool typing) const;
+    SearchQuery::StemIds stemsOf(const std::string& folded, bool typing, bool nearStems) const;
     std::vector<ReadWord> readWords(std::u16string_view text) const;
     int knownWords(const std::vector<ReadWord>& words) const;
     std::string nearestWord(const std::string& folded, int edits, bool asBeginning) const;
@@ -162,7 +163,10 @@ private:
     std::vector<SpellingWord> m_spelling;  // by length
     std::vector<std::vector<SynonymMember>> m_synonyms;
     std::vector<int> m_positions;  // catalogue position of each entry, in catalogue order
-    std::unique_ptr<Xapian::Database> m_database;
+    std::array<std::vector<std::vector<std::uint32_t>>, 2> m_captionStems;  // per language, per entry
+    // The engine's documents, Russian and Kazakh, and whose part each is.
+    std::array<std::unique_ptr<Xapian::Database>, 2> m_databases;
+    std::array<std::vector<std::pair<std::uint16_t, std::uint8_t>>, 2> m_documents;
 };
 
 // The synonym table built into the program (data/search_synonyms.txt).
