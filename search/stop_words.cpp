@@ -9,7 +9,8 @@ namespace velmora::search {
 namespace {
 
 // Prepositions, conjunctions, particles and pronouns, and the words people put
-// around a request («как», «нужно», «хочу»); Kazakh postpositions and conjunctions.
+// around a request («как», «нужно», «хочу», «оформить»); Kazakh postpositions and
+// conjunctions.
 constexpr std::string_view kStopWords[]{
         "а", "без", "бен", "бол", "бойынша", "бы", "бұл", "в", "вам", "вас", "во", "вы", "где", "да", "для",
         "де", "до", "его", "ее", "ей", "ему", "если", "есть", "же", "және", "за", "и", "из", "или", "им",
@@ -18,6 +19,9 @@ constexpr std::string_view kStopWords[]{
         "о", "об", "обо", "он", "она", "они", "оно", "от", "пен", "по", "под", "при", "про", "с", "со",
         "та", "так", "также", "те", "то", "тоже", "туралы", "у", "үшін", "хочу", "чем", "что", "чтобы",
         "эти", "это", "этот", "я", "қалай", "қандай", "сол", "осы", "ол", "ма", "ме",
+    // verbs of a request: what to do with a document, not which one
+    "оформить", "оформления", "оформление", "сделать", "составить", "написать", "заполнить", "подготовить",
+    "создать", "найти", "скачать", "распечатать",
 };
 
 }  // namespace

@@ -39,9 +39,16 @@ constexpr double kPhraseBonus = 0.5;
 // a long contract on its many hits.
 constexpr double kBm25K1 = 1.2;
 constexpr double kBm25B = 0.5;
+// A word found in this share of the templates or more («работник», «договор») says
+// little about which one is meant: it counts this much of its weight.
+constexpr double kCommonShare = 0.75;
+constexpr double kCommonWeight = 0.35;
 // A template whose relevance reaches this share of the best one's is listed even
 // when it lacks a word that others have.
 constexpr double kListedShare = 0.5;
+// The best template leads the next by this factor to count as the answer when no
+// word of the query is in its caption.
+constexpr double kClearLead = 1.5;
 // A finished word this long or longer also matches as a word beginning.
 constexpr std::size_t kShortestBeginning = 4;
 // A word this long or longer may have its one typo mended.
@@ -519,11 +526,11 @@ SearchResult TemplateIndex::Search(const SearchQuery& query) const
     // Where each word of the query stands, from the index's own postings; and the
     // engine's query for it: its forms and synonyms as one word (BM25's synonym).
     std::vector<int> found(entries), hits(entries);
-    std::vector<char> inCaption(entries), inHeading(entries);
+    std::vector<char> inCaption(entries);
     std::vector<Xapian::Query> queries;
     std::vector<std::array<std::vector<Xapian::Query>, kFieldCount>> meaningTerms;
     for (const SearchQuery::Concept& meaning : query.m_concepts) {
-        std::vector<char> has(entries), caption(entries), heading(entries);
+        std::vector<char> has(entries), caption(entries);
         std::array<std::vector<Xapian::Query>, kFieldCount> terms, phrases;
         for (const Language language : {Russian, Kazakh}) {
             const Lexicon& lexicon = m_lexicons[language];
@@ -533,7 +540,6 @@ SearchResult TemplateIndex::Search(const SearchQuery& query) const
                 for (const Posting& posting : stem.postings) {
                     has[posting.entry] = 1;
                     caption[posting.entry] |= isCaption(posting.field);
-                    heading[posting.entry] |= posting.field == Field::Headings;
                     hits[posting.entry] += static_cast<int>(posting.count);
                     inField[static_cast<std::size_t>(posting.field)] = true;
                 }
@@ -591,13 +597,15 @@ SearchResult TemplateIndex::Search(const SearchQuery& query) const
                                     Xapian::Query(Xapian::Query::OP_SYNONYM, subqueries.begin(), subqueries.end()),
                                     kFieldWeight[field]);
         }
+        const auto templatesWithIt = std::count(has.begin(), has.end(), 1);
+        const double weight = templatesWithIt >= kCommonShare * static_cast<double>(entries) ? kCommonWeight : 1.0;
         if (!fields.empty())
-            queries.emplace_back(Xapian::Query::OP_OR, fields.begin(), fields.end());
+            queries.emplace_back(Xapian::Query::OP_SCALE_WEIGHT,
+                                 Xapian::Query(Xapian::Query::OP_OR, fields.begin(), fields.end()), weight);
         meaningTerms.push_back(std::move(terms));
         for (std::size_t e = 0; e < entries; ++e) {
             found[e] += has[e];
             inCaption[e] |= caption[e];
-            inHeading[e] |= heading[e];
         }
     }
 
@@ -685,7 +693,11 @@ SearchResult TemplateIndex::Search(const SearchQuery& query) const
 
     const std::size_t top = order.front();
     const int concepts = static_cast<int>(query.m_concepts.size());
-    if (!inCaption[top] && !inHeading[top] && (concepts == 1 || found[top] < concepts))
+    // A template is about the query when the query names it; without that, one
+    // word found in its text, or some words missing, or a template not clearly
+    // ahead of the next, is only the nearest by text.
+    const bool clearlyAhead = order.size() < 2 || relevance[top] >= kClearLead * relevance[order[1]];
+    if (!inCaption[top] && (concepts == 1 || found[top] < concepts || !clearlyAhead))
         result.note = SearchNote::NoGoodMatch;
     else if (found[top] < concepts)
         result.note = SearchNote::NotEveryWord;

@@ -70,7 +70,7 @@ TEST(QueryTableTest, TheTemplateSoughtComesFirst)
 {
     const auto index = velmora::search::IndexShippedTemplates();
     struct Score {
-        int rows = 0, first = 0, firstThree = 0, skipped = 0;
+        int rows = 0, first = 0, firstThree = 0, skipped = 0, toldNoMatch = 0;
     };
     std::map<std::string, Score> kinds;
     Score all;
@@ -91,8 +91,14 @@ TEST(QueryTableTest, TheTemplateSoughtComesFirst)
             ++kind.skipped;
             continue;
         }
-        const auto hits = index->Find(velmora::search::Utf16FromUtf8(row.query + " "));
+        const auto result = index->Search(velmora::search::Utf16FromUtf8(row.query + " "));
+        const auto& hits = result.hits;
         const bool first = !hits.empty() && row.accepted.count(hits[0].position);
+        // The answer sought is seldom to be called no answer.
+        if (first && result.note == SearchNote::NoGoodMatch) {
+            std::cout << "  answered, but said to have no template: «" << row.query << "»\n";
+            ++all.toldNoMatch;
+        }
         bool firstThree = false;
         for (std::size_t i = 0; i < hits.size() && i < 3; ++i)
             firstThree = firstThree || row.accepted.count(hits[i].position);
@@ -116,6 +122,8 @@ TEST(QueryTableTest, TheTemplateSoughtComesFirst)
                   << '\n';
     std::cout << "  all with an answer: " << all.rows << " queries, top-1 " << percent(all.first, all.rows)
               << " %, top-3 " << percent(all.firstThree, all.rows) << " %\n";
+    std::cout << "  answered, but said to have no template: " << all.toldNoMatch << '\n';
+    EXPECT_LE(all.toldNoMatch, all.rows / 10);
     EXPECT_GE(all.rows, 60);
     EXPECT_GE(percent(all.first, all.rows), 90.0);
     EXPECT_GE(percent(all.firstThree, all.rows), 97.0);

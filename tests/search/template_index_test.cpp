@@ -48,7 +48,7 @@ protected:
                    entry(1, "Заявление_на_отпуск", u"Прошу предоставить ОТПУСК. Расчёт по уволенным работникам"),
                    entry(2, "Договор", u"Иностранный работник; по соглашению сторон. Стороны пришли к соглашению.",
                          u"Еңбек шартын тараптардың келісімі бойынша бұзу", {}, "Шарт"),
-                   entry(3, "Справка", u"Мигранту выдана справка. " + std::u16string(40, u'x') + u" соглашение",
+                   entry(3, "Справка", u"Мигранту выдана справка о том, что он работает у работодателя с января, и о его должности, соглашение",
                          {}, u"Справку выдают по соглашению сторон и по требованию"),
                    entry(4, "Инструкция", u"Пожарная безопасность: огнетушитель, эвакуация; по по по по по по.",
                          u"Өрт қауіпсіздігі: демалыс күндері де сақталады")},
@@ -97,7 +97,8 @@ TEST_F(SmallIndexTest, TellsWhatTheListIs)
         {"one word missing", "приказ увольнение фотосинтез ", SearchNote::NotEveryWord, "", 0},
         {"only in the text", "огнетушитель ", SearchNote::NoGoodMatch, "", 4},
         {"wrong layout read", "gj;fhyfz ", SearchNote::NoGoodMatch, "пожарная", 4},
-        {"typo mended", "увольненние ", SearchNote::None, "увольнение", 0},
+        {"typo within the stem's reach", "увольненние ", SearchNote::None, "", 0},
+        {"typo mended", "огнетушиетль ", SearchNote::NoGoodMatch, "огнетушитель", 4},
         {"typo while typing", "отпсук", SearchNote::None, "отпуск", 1},
     };
     for (const Case& c : cases) {
@@ -110,8 +111,8 @@ TEST_F(SmallIndexTest, TellsWhatTheListIs)
     const auto nothing = m_index.Search(u"фотосинтезз ");
     EXPECT_TRUE(nothing.hits.empty());
     EXPECT_EQ(nothing.note, SearchNote::NothingFound);
-    EXPECT_EQ(m_index.Search(u"эвакуацця ").readAs, "эвакуация");
-    EXPECT_EQ(m_index.Search(u"эвакуаццяя ").suggestion, "эвакуация");
+    EXPECT_EQ(m_index.Search(u"эваукация ").readAs, "эвакуация");
+    EXPECT_EQ(m_index.Search(u"эваукацияя ").suggestion, "эвакуация");
 }
 
 TEST_F(SmallIndexTest, HitsAreWholeWordsWithoutStopWords)
