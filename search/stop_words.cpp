@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <vector>
+#include <unordered_set>
 
 namespace velmora::search {
 
@@ -24,16 +24,20 @@ constexpr std::string_view kStopWords[]{
     "создать", "найти", "скачать", "распечатать",
 };
 
+constexpr std::size_t kLongestStopWord = [] {
+    std::size_t longest = 0;
+    for (const std::string_view word : kStopWords)
+        longest = std::max(longest, word.size());
+    return longest;
+}();
+
 }  // namespace
 
 bool IsStopWord(std::string_view folded)
 {
-    static const std::vector<std::string_view> sorted = [] {
-        std::vector<std::string_view> words(std::begin(kStopWords), std::end(kStopWords));
-        std::sort(words.begin(), words.end());
-        return words;
-    }();
-    return std::binary_search(sorted.begin(), sorted.end(), folded);
+    static const std::unordered_set<std::string_view> words(std::begin(kStopWords), std::end(kStopWords));
+    // Stop words are short: most words of a text are rejected on their length alone.
+    return folded.size() <= kLongestStopWord && words.contains(folded);
 }
 
 }  // namespace velmora::search

@@ -195,8 +195,10 @@ TemplateIndex::TemplateIndex(std::vector<IndexedTemplate> templates, std::string
                     if (IsStopWord(word.folded))
                         return;
                     const std::uint32_t id = addWord(language, word.folded, static_cast<std::uint16_t>(entry), field);
-                    parts[language][partOf(field)].add_posting(termOf(f, m_lexicons[language].stems[id].text),
-                                                               position++);
+                    std::string& term = m_lexicons[language].stems[id].terms[f];
+                    if (term.empty())
+                        term = termOf(f, m_lexicons[language].stems[id].text);
+                    parts[language][partOf(field)].add_posting(term, position++);
                 });
             };
             index(Field::Caption, Utf16FromUtf8(source.caption));

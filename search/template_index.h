@@ -131,6 +131,7 @@ private:
         std::size_t letters;
         std::vector<Posting> postings;  // by entry
         int entries = 0;                // templates that have it
+        std::array<std::string, kFieldCount> terms;  // the engine's term in each field, once made
     };
     struct Lexicon {
         std::vector<Stem> stems;
