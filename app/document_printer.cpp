@@ -1,6 +1,7 @@
 #include "document_printer.h"
 
 #include "paged_document.h"
+#include "safe_write.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>
@@ -8,12 +9,15 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <filesystem>
+#include <span>
 #include <memory>
 #include <stdexcept>
 
@@ -87,21 +91,26 @@ bool PaintPages(const PagedDocument& document, QPagedPaintDevice* device) {
 
 void ExportPdf(const QTextDocument& document, const QString& path, const QString& title) {
     const PrintCopy copy(document);
-    QSaveFile file(path);
-    const auto fail = [&](const QString& reason) {
-        throw std::runtime_error(QCoreApplication::translate("velmora::DocumentPrinter", "Cannot write the PDF file %1: %2")
-                                     .arg(path, reason)
-                                     .toStdString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
+    // Made whole in memory, then written like every other file of ours: a full disk
+    // leaves no truncated PDF behind a reported success, and a link at the path is
+    // replaced, never written through.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Velmora"));
         writer.setResolution(1200);
-        if (!PaintPages(copy.paged, &writer)) fail(file.errorString());
+        if (!PaintPages(copy.paged, &writer))
+            throw std::runtime_error(
+                QCoreApplication::translate("velmora::DocumentPrinter", "Cannot write the PDF file %1: %2")
+                    .arg(QDir::toNativeSeparators(path), QCoreApplication::translate("velmora::DocumentPrinter",
+                                                                                      "the pages could not be drawn"))
+                    .toStdString());
     }
-    if (!file.commit()) fail(file.errorString());
+    WriteFileSafely(std::filesystem::path(path.toStdU16String()), std::as_bytes(std::span(pdf.constData(), pdf.size())),
+                    WriteMode::Replace);
 }
 
 void PrintWithPreview(const QTextDocument& document, const QString& title, QWidget* parent) {

@@ -32,6 +32,14 @@ void DocumentView::LoadRichTextFile(const std::filesystem::path& path) {
         bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         if (file.bad()) throw LibraryError(ErrorKind::FailedToLoadStream);
     }
+    ShowBytes(bytes);
+}
+
+void DocumentView::LoadWrittenRichText(std::span<const std::byte> document, const std::filesystem::path&) {
+    ShowBytes(std::string_view(reinterpret_cast<const char*>(document.data()), document.size()));
+}
+
+void DocumentView::ShowBytes(std::string_view bytes) {
     QTextDocument* document = nullptr;
     try {
         document = BuildShownDocument(bytes, m_view);

@@ -4,6 +4,8 @@
 #include "document_library.h"
 
 #include <filesystem>
+#include <span>
+#include <string_view>
 
 class QTextDocument;
 
@@ -20,9 +22,11 @@ public:
     // RTF, as Windows-1251 plain text. Throws LibraryError "Cannot open file %s"
     // (the path as UTF-8) or "Failed to Load Stream".
     void LoadRichTextFile(const std::filesystem::path& path) override;
+    void LoadWrittenRichText(std::span<const std::byte> document, const std::filesystem::path& path) override;
     void Clear() override;
 
 private:
+    void ShowBytes(std::string_view bytes);
     void Show(QTextDocument* document);
 
     PageView* m_view;

@@ -18,6 +18,9 @@ struct EmployerProfile {
     QString title(int index) const;
 };
 
+// More employers than anyone keeps: a bound on what a damaged file can make us read.
+constexpr int kMaxEmployers = 1000;
+
 struct EmployerProfiles {
     QList<EmployerProfile> profiles;
     int current = -1;  // index into profiles; -1 when there is none

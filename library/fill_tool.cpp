@@ -10,10 +10,13 @@
 #include "document_library.h"
 #include "field_values.h"
 #include "field_vocabulary.h"
+#include "command_line.h"
 #include "find_command.h"
+#include "platform.h"
 #include "safe_write.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <span>
@@ -86,9 +89,9 @@ FieldValues Prepare(const std::vector<std::pair<std::string, std::string>>& raw)
 
 std::string ReadFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(platform::PathFromUtf8(path), std::ios::binary);
     if (!in)
-        throw std::runtime_error("Cannot open file " + path);
+        throw std::runtime_error("Cannot open file " + path + ": " + platform::LastError().message());
     std::ostringstream content;
     content << in.rdbuf();
     if (in.bad())
@@ -106,6 +109,16 @@ std::string SafeFileName(std::string name)
         name.pop_back();
     while (!name.empty() && name.front() == ' ')
         name.erase(0, 1);
+    // Windows takes CON, NUL, COM1 … (with any extension) for devices, not files.
+    std::string stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && stem.back() == ' ')
+        stem.pop_back();
+    for (char& c : stem)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const bool numbered = stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1'
+        && stem[3] <= '9';
+    if (numbered || stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL")
+        name.insert(0, "_");
     return name;
 }
 
@@ -139,7 +152,7 @@ int FillOne(int position, const std::vector<std::string>& args)
     if (!output)
         throw UsageError("Say where to write the document: -o FILE.rtf");
     const std::string filled = FillDocument(StoredText(position), Prepare(raw));
-    if (!WriteNewFile(*output, filled))
+    if (!WriteNewFile(platform::PathFromUtf8(*output), filled))
         throw std::runtime_error("File " + *output + " exists already; it was not overwritten");
     std::cout << *output << '\n';
     return 0;
@@ -164,6 +177,8 @@ int FillFromCsv(int position, const std::vector<std::string>& args)
     if (!csvPath || !outDir)
         throw UsageError("--csv FILE and --out-dir DIR are both needed");
 
+    // What a killed earlier run left half-written there.
+    RemoveWriteLeftovers(platform::PathFromUtf8(*outDir));
     const CsvTable table = ParseCsv(ReadFile(*csvPath));
     std::optional<std::size_t> nameIndex;
     for (std::size_t c = 0; c < table.header.size(); ++c) {
@@ -192,12 +207,15 @@ int FillFromCsv(int position, const std::vector<std::string>& args)
             if (name.empty())
                 throw std::runtime_error("the column \"" + nameColumn + "\" is empty");
             const std::string filled = FillDocument(document, Prepare(raw));
-            const std::string path = (std::filesystem::path(*outDir) / std::filesystem::path(
-                                          std::u8string(name.begin(), name.end()) + u8".rtf")).string();
-            if (!WriteNewFile(path, filled))
+            const std::string path = platform::PathText(platform::PathFromUtf8(*outDir) / platform::PathFromUtf8(name + ".rtf"));
+            if (!WriteNewFile(platform::PathFromUtf8(path), filled))
                 throw std::runtime_error("file " + path + " exists already; it was not overwritten");
             std::cout << path << '\n';
             ++written;
+        } catch (const LibraryError& error) {
+            std::cerr << "velmora-fill: " << where << ": " << error.what()
+                      << (error.Reason() ? ": " + error.Reason().message() : std::string()) << '\n';
+            ++failed;
         } catch (const std::exception& error) {
             std::cerr << "velmora-fill: " << where << ": " << error.what() << '\n';
             ++failed;
@@ -211,7 +229,8 @@ int FillFromCsv(int position, const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    platform::UseUtf8Console();
+    const std::vector<std::string> args = platform::Utf8Arguments(argc, argv);
     try {
         if (args.empty() || args[0] == "--help" || args[0] == "-h") {
             std::cout << kUsage;
@@ -230,6 +249,12 @@ int main(int argc, char** argv)
     } catch (const UsageError& error) {
         std::cerr << "velmora-fill: " << error.what() << '\n' << kUsage;
         return 2;
+    } catch (const LibraryError& error) {
+        std::cerr << "velmora-fill: " << error.what();
+        if (error.Reason())
+            std::cerr << ": " << error.Reason().message();
+        std::cerr << '\n';
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "velmora-fill: " << error.what() << '\n';
         return 1;

@@ -2,7 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="kk_KZ" sourcelanguage="en">
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Settings</source>
+        <translation>Баптаулар</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written to.</source>
+        <translation>%1 баптаулар файлына жазу мүмкін емес.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole, so Velmora starts with default settings. Nothing of it is lost: it is kept as %2.</source>
+        <translation>%1 баптаулар файлын толық оқу мүмкін болмады, сондықтан Velmora әдепкі баптаулармен іске қосылады. Ешнәрсе жоғалған жоқ: файл %2 ретінде сақталды.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole.</source>
+        <translation>%1 баптаулар файлын толық оқу мүмкін болмады.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole. Velmora leaves it as it is and keeps this session&apos;s settings apart until it is mended or removed.</source>
+        <translation>%1 баптаулар файлын толық оқу мүмкін болмады. Velmora оны өзгертпей қалдырады және файл түзетілгенше немесе жойылғанша осы сеанстың баптауларын бөлек сақтайды.</translation>
+    </message>
+</context>
+<context>
     <name>EmployerDialog</name>
+    <message>
+        <source>The requisites were not saved. %1</source>
+        <translation>Деректемелер сақталмады. %1</translation>
+    </message>
     <message>
         <source>Employer Requisites</source>
         <translation>Жұмыс берушінің деректемелері</translation>
@@ -144,12 +171,112 @@
         <source>DD.MM.YYYY</source>
         <translation>КК.АА.ЖЖЖЖ</translation>
     </message>
+    <message>
+        <source>%1: %2 — there is no such date.</source>
+        <translation>%1: %2 — мұндай күн жоқ.</translation>
+    </message>
+    <message>
+        <source>%1: %2 has 11 digits: the spreadsheet dropped the leading zero of the IIN. Format the column as text and type the zero back.</source>
+        <translation>%1: %2 ішінде 11 цифр бар: кесте ЖСН-нің басындағы нөлді тастап кеткен. Бағанға мәтін пішімін беріп, нөлді қайта жазыңыз.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is a number in exponent form: the spreadsheet rounded the IIN. Format the column as text and type the 12 digits again.</source>
+        <translation>%1: %2 — экспоненциалды түрдегі сан: кесте ЖСН-ді дөңгелектеген. Бағанға мәтін пішімін беріп, 12 цифрды қайта жазыңыз.</translation>
+    </message>
+    <message>
+        <source>%1: type the sum in digits, for example 412 500 or 412500,50.</source>
+        <translation>%1: соманы цифрмен жазыңыз, мысалы 412 500 немесе 412500,50.</translation>
+    </message>
+    <message>
+        <source>genitive (of whom?)</source>
+        <translation>ілік септік (кімнің?)</translation>
+    </message>
+    <message>
+        <source>dative (to whom?)</source>
+        <translation>барыс септік (кімге?)</translation>
+    </message>
+    <message>
+        <source>accusative (whom?)</source>
+        <translation>табыс септік (кімді?)</translation>
+    </message>
+    <message>
+        <source>instrumental (by whom?)</source>
+        <translation>көмектес септік (кіммен?)</translation>
+    </message>
+    <message>
+        <source>prepositional (about whom?)</source>
+        <translation>жатыс септік (кім туралы?)</translation>
+    </message>
+    <message>
+        <source>in words</source>
+        <translation>жазбаша</translation>
+    </message>
+    <message>
+        <source>surname and initials</source>
+        <translation>тегі және аты-жөнінің бас әріптері</translation>
+    </message>
+    <message>
+        <source>surname and initials, %1</source>
+        <translation>тегі және бас әріптері, %1</translation>
+    </message>
+    <message>
+        <source>in Kazakh:</source>
+        <translation>қазақша:</translation>
+    </message>
+    <message>
+        <source>by the patronymic</source>
+        <translation>әкесінің атына қарай</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>ер</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>әйел</translation>
+    </message>
+    <message>
+        <source>Gender of %1</source>
+        <translation>Жынысы: %1</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Жынысы:</translation>
+    </message>
+    <message>
+        <source>(Kazakh text)</source>
+        <translation>(қазақша мәтін)</translation>
+    </message>
+    <message>
+        <source>(a box without words)</source>
+        <translation>(мәтінсіз белгі)</translation>
+    </message>
+    <message>
+        <source>Tick what applies:</source>
+        <translation>Қажеттісін белгілеңіз:</translation>
+    </message>
+    <message>
+        <source>The gender is not known: choose it above, or check this form.</source>
+        <translation>Жынысы анықталмады: оны жоғарыда таңдаңыз немесе осы нысанды тексеріңіз.</translation>
+    </message>
+    <message>
+        <source>Left as typed, the rules do not decline it: %1. Check this form.</source>
+        <translation>Енгізілгендей қалдырылды, ережелер оны септемейді: %1. Осы нысанды тексеріңіз.</translation>
+    </message>
 </context>
 <context>
     <name>FillDialog</name>
     <message>
         <source>Fill In and Open</source>
         <translation>Толтыру және ашу</translation>
+    </message>
+    <message>
+        <source>In &amp;both languages</source>
+        <translation>&amp;Екі тілде</translation>
+    </message>
+    <message>
+        <source>Fill the Kazakh and the Russian text from this form: an order or an act as one document with the two texts side by side, other documents as two files</source>
+        <translation>Осы нысаннан қазақша және орысша мәтінді толтыру: бұйрық не акт — мәтіндері қатар тұрған бір құжат, басқа құжаттар — екі файл</translation>
     </message>
 </context>
 <context>
@@ -440,6 +567,13 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>FillIn</name>
+    <message>
+        <source>Fill In and Open</source>
+        <translation>Толтыру және ашу</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole. Velmora leaves it as it is and keeps this session&apos;s settings apart until it is mended or removed.</source>
+        <translation>Файл настроек %1 не удалось прочитать целиком. Velmora оставляет его как есть и до его исправления или удаления хранит настройки этого сеанса отдельно.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole, so Velmora starts with default settings. Nothing of it is lost: it is kept as %2.</source>
+        <translation>Файл настроек %1 не удалось прочитать целиком, поэтому Velmora начинает работу с настройками по умолчанию. Ничего из него не потеряно: он сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written to.</source>
+        <translation>Файл настроек %1 недоступен для записи.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole.</source>
+        <translation>Файл настроек %1 не удалось прочитать целиком.</translation>
+    </message>
+</context>
+<context>
     <name>EmployerDialog</name>
+    <message>
+        <source>The requisites were not saved. %1</source>
+        <translation>Реквизиты не сохранены. %1</translation>
+    </message>
     <message>
         <source>Employer Requisites</source>
         <translation>Реквизиты работодателя</translation>
@@ -144,12 +171,112 @@
         <source>DD.MM.YYYY</source>
         <translation>ДД.ММ.ГГГГ</translation>
     </message>
+    <message>
+        <source>%1: %2 — there is no such date.</source>
+        <translation>%1: %2 — такой даты нет.</translation>
+    </message>
+    <message>
+        <source>%1: %2 has 11 digits: the spreadsheet dropped the leading zero of the IIN. Format the column as text and type the zero back.</source>
+        <translation>%1: в %2 11 цифр: таблица отбросила ведущий ноль ИИН. Задайте столбцу текстовый формат и впишите ноль.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is a number in exponent form: the spreadsheet rounded the IIN. Format the column as text and type the 12 digits again.</source>
+        <translation>%1: %2 — число в экспоненциальной форме: таблица округлила ИИН. Задайте столбцу текстовый формат и впишите все 12 цифр.</translation>
+    </message>
+    <message>
+        <source>%1: type the sum in digits, for example 412 500 or 412500,50.</source>
+        <translation>%1: введите сумму цифрами, например 412 500 или 412500,50.</translation>
+    </message>
+    <message>
+        <source>genitive (of whom?)</source>
+        <translation>родительный падеж (кого?)</translation>
+    </message>
+    <message>
+        <source>dative (to whom?)</source>
+        <translation>дательный падеж (кому?)</translation>
+    </message>
+    <message>
+        <source>accusative (whom?)</source>
+        <translation>винительный падеж (кого?)</translation>
+    </message>
+    <message>
+        <source>instrumental (by whom?)</source>
+        <translation>творительный падеж (кем?)</translation>
+    </message>
+    <message>
+        <source>prepositional (about whom?)</source>
+        <translation>предложный падеж (о ком?)</translation>
+    </message>
+    <message>
+        <source>in words</source>
+        <translation>прописью</translation>
+    </message>
+    <message>
+        <source>surname and initials</source>
+        <translation>фамилия и инициалы</translation>
+    </message>
+    <message>
+        <source>surname and initials, %1</source>
+        <translation>фамилия и инициалы, %1</translation>
+    </message>
+    <message>
+        <source>in Kazakh:</source>
+        <translation>на казахском:</translation>
+    </message>
+    <message>
+        <source>by the patronymic</source>
+        <translation>по отчеству</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>мужской</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>женский</translation>
+    </message>
+    <message>
+        <source>Gender of %1</source>
+        <translation>Пол: %1</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Пол:</translation>
+    </message>
+    <message>
+        <source>(Kazakh text)</source>
+        <translation>(казахский текст)</translation>
+    </message>
+    <message>
+        <source>(a box without words)</source>
+        <translation>(отметка без текста)</translation>
+    </message>
+    <message>
+        <source>Tick what applies:</source>
+        <translation>Отметьте нужное:</translation>
+    </message>
+    <message>
+        <source>The gender is not known: choose it above, or check this form.</source>
+        <translation>Пол не определён: выберите его выше или проверьте эту форму.</translation>
+    </message>
+    <message>
+        <source>Left as typed, the rules do not decline it: %1. Check this form.</source>
+        <translation>Оставлено как введено, правила это не склоняют: %1. Проверьте эту форму.</translation>
+    </message>
 </context>
 <context>
     <name>FillDialog</name>
     <message>
         <source>Fill In and Open</source>
         <translation>Заполнить и открыть</translation>
+    </message>
+    <message>
+        <source>In &amp;both languages</source>
+        <translation>На &amp;двух языках</translation>
+    </message>
+    <message>
+        <source>Fill the Kazakh and the Russian text from this form: an order or an act as one document with the two texts side by side, other documents as two files</source>
+        <translation>Заполнить казахский и русский тексты из этой формы: приказ или акт — одним документом, где тексты стоят рядом, остальные документы — двумя файлами</translation>
     </message>
 </context>
 <context>
@@ -440,6 +567,13 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>FillIn</name>
+    <message>
+        <source>Fill In and Open</source>
+        <translation>Заполнить и открыть</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "employer_profiles.h"
 #include "fill_dialog.h"
 #include "main_window.h"
+#include "new_document.h"
 #include "plain_text_sink.h"
 #include "recording.h"
 #include "temp_folder.h"
@@ -123,7 +124,12 @@ void FillDialogsTest::fillAndOpenWritesAFilledCopyAndSendStaysTheTemplate()
     auto* opened = opener.get();
     TForm1 window(velmora::WorkFolder(temp.path() / "XELD"), std::move(opener));
     const auto target = temp.path() / "filled.rtf";
-    window.setSavePathPrompt([&](QWidget*, const QString&) { return QString::fromStdString(target.string()); });
+    QString proposed, title;
+    window.setSavePathPrompt([&](QWidget*, const QString& path, const QString& dialogTitle) {
+        proposed = path;
+        title = dialogTitle;
+        return QString::fromStdString(target.string()).chopped(4);  // typed without the ending
+    });
     auto* list = window.findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
     list->setCurrentItem(list->topLevelItem(6));  // the employment contract
 
@@ -138,10 +144,12 @@ void FillDialogsTest::fillAndOpenWritesAFilledCopyAndSendStaysTheTemplate()
         auto* employer = dialog->findChild<QLineEdit*>(QStringLiteral("employer_name"));
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("employee_name"));
         auto* iin = dialog->findChild<QLineEdit*>(QStringLiteral("employee_iin"));
-        if (employer && name && iin) {
+        auto* number = dialog->findChild<QLineEdit*>(QStringLiteral("document_number"));
+        if (employer && name && iin && number) {
             prefilledEmployer = employer->text();
             name->setText(QStringLiteral("Әлиева Дана"));
             iin->setText(QStringLiteral("951224300672"));
+            number->setText(QStringLiteral("15-К"));
             answered = true;
         }
         if (answered)
@@ -158,8 +166,28 @@ void FillDialogsTest::fillAndOpenWritesAFilledCopyAndSendStaysTheTemplate()
     const std::string text = velmora::rtf::DocumentText(velmora::testing::readFile(target));
     for (const char* value : {"ТОО «Алтын»", "Әлиева Дана", "951224300672"})
         QVERIFY2(text.find(value) != std::string::npos, value);
-    QSettings settings;
-    QCOMPARE(velmora::LoadLastFieldValues(settings).at("employee_name"), std::string("Әлиева Дана"));
+    QCOMPARE(title, QStringLiteral("Fill In and Open"));
+    QVERIFY2(proposed.contains(QStringLiteral("Трудовой договор — Әлиева Д. ")) && proposed.endsWith(QStringLiteral(".rtf")),
+             qPrintable(proposed));
+
+    // The next form is for the next person: the employee's fields empty, the number one up,
+    // and the name proposed is not the file just written.
+    QString nextName = QStringLiteral("?"), nextNumber;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("employee_name")))
+            nextName = name->text();
+        if (auto* number = dialog->findChild<QLineEdit*>(QStringLiteral("document_number")))
+            nextNumber = number->text();
+        dialog->reject();
+    });
+    window.findChild<QAction*>(QStringLiteral("FillAndOpen1"))->trigger();
+    QCOMPARE(nextName, QString());
+    QCOMPARE(nextNumber, QStringLiteral("16-К"));
+    QCOMPARE(velmora::FreeFileName(QString::fromStdString(temp.path().string()), QStringLiteral("filled.rtf")),
+             QStringLiteral("filled (2).rtf"));
 
     // Send to Word still hands off the template as shipped.
     window.findChild<QAction*>(QStringLiteral("SendtoWord1"))->trigger();

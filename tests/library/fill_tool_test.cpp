@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
+#include <system_error>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -142,6 +144,42 @@ TEST_F(FillTool, AMisspeltColumnStopsBeforeAnythingIsWritten)
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.out.find("employe_iin"), std::string::npos) << run.out;
     EXPECT_FALSE(std::filesystem::exists(temp.path() / u8path("Ахметов.rtf")));
+}
+
+TEST_F(FillTool, DeviceNamesFromTheNameColumnBecomeFileNames)
+{
+    writeFile(temp.path() / "people.csv", "employee_name\nCON\nnul.txt\nCom1\nConrad\n");
+    std::filesystem::create_directory(temp.path() / "out");
+    const ToolRun run = RunTool(n + " --csv " + in("people.csv") + " --out-dir " + in("out"));
+    EXPECT_EQ(run.status, 0) << run.out;
+    // Windows would take these for devices; «Conrad» is a name like any other.
+    for (const char* file : {"_CON.rtf", "_nul.txt.rtf", "_Com1.rtf", "Conrad.rtf"})
+        EXPECT_TRUE(std::filesystem::exists(temp.path() / "out" / file)) << file << "\n" << run.out;
+}
+
+TEST_F(FillTool, TwoColumnsOfOneNameAreRefusedNamingBoth)
+{
+    writeFile(temp.path() / "people.csv", "employee_name;employee_iin;employee_name\nАхметов;880315400128;Омаров\n");
+    const ToolRun run = RunTool(n + " --csv " + in("people.csv") + " --out-dir " + in(""));
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.out.find("columns 1 and 3"), std::string::npos) << run.out;
+}
+
+TEST_F(FillTool, LeftoversOfAKilledRunAreCleanedAndRefusalsGiveTheReason)
+{
+    std::filesystem::create_directory(temp.path() / "out");
+    const auto leftover = temp.path() / "out" / ".velmora-0123456789abcdef.tmp";
+    writeFile(leftover, "half a document");
+    std::filesystem::last_write_time(leftover, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    writeFile(temp.path() / "people.csv", "employee_name\nАхметов\n");
+    EXPECT_EQ(RunTool(n + " --csv " + in("people.csv") + " --out-dir " + in("out")).status, 0);
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+
+    // A folder that is not there: the system's reason is part of the message.
+    const ToolRun missing = RunTool(n + " --csv " + in("people.csv") + " --out-dir " + in("missing/deeper"));
+    EXPECT_NE(missing.status, 0);
+    EXPECT_NE(missing.out.find(std::make_error_code(std::errc::no_such_file_or_directory).message()), std::string::npos)
+        << missing.out;
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ private slots:
     void findWalksHitsAndClosesClean();
     void pdfHasEachSectionsPages();
     void pdfToAMissingFolderFails();
+    void pdfOverALinkReplacesTheLinkOnly_data();
+    void pdfOverALinkReplacesTheLinkOnly();
     void pdfKeepsThePaperOfADocumentThatBeginsEmpty();
 };
 
@@ -383,6 +385,44 @@ void ReadingTest::pdfToAMissingFolderFails() {
         QVERIFY2(QString::fromUtf8(error.what()).contains(path), error.what());
     }
     QVERIFY(!QFile::exists(path));
+}
+
+// A link at the chosen path is replaced by the PDF; the file it points to, or the
+// missing file a dangling one names, is never written.
+void ReadingTest::pdfOverALinkReplacesTheLinkOnly_data() {
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("to a file") << false;
+    QTest::newRow("dangling") << true;
+}
+
+void ReadingTest::pdfOverALinkReplacesTheLinkOnly() {
+#ifdef Q_OS_WIN
+    QSKIP("links need privileges on Windows");
+#endif
+    QFETCH(bool, dangling);
+    QTemporaryDir folder;
+    const QString elsewhere = folder.filePath(QStringLiteral("elsewhere.txt"));
+    if (!dangling) {
+        QFile file(elsewhere);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("someone else's");
+    }
+    const QString path = folder.filePath(QStringLiteral("out.pdf"));
+    QVERIFY(QFile::link(elsewhere, path));
+    std::unique_ptr<QTextDocument> document(Build("{\\rtf1 text\\par}"));
+    velmora::ExportPdf(*document, path, QString());
+
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().startsWith("%PDF"));
+    if (dangling) {
+        QVERIFY(!QFile::exists(elsewhere));
+    } else {
+        QFile kept(elsewhere);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("someone else's"));
+    }
 }
 
 // The export works on a copy of the document, whose first block must still
