@@ -287,7 +287,7 @@ std::uint32_t TemplateIndex::addWord(Language language, const std::string& folde
         const auto [it, added] = lexicon.stemIds.try_emplace(stem, static_cast<std::uint32_t>(lexicon.stems.size()));
         if (added) {
             const std::size_t letters = LetterCount(stem);
-            lexicon.stems.push_back({std::move(stem), letters, {}, 0});
+            lexicon.stems.push_back({std::move(stem), letters, {}, 0, {}});
         }
         word = lexicon.wordStems.emplace(folded, it->second).first;
     }
