@@ -17,7 +17,7 @@ void BM_BuildIndex(benchmark::State& state)
         benchmark::DoNotOptimize(index.get());
     }
 }
-BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // What the list does on every change of the search field.
 void BM_Keystroke(benchmark::State& state, const char16_t* query)

@@ -3,6 +3,7 @@
 #include <xapian.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace velmora::search {
@@ -162,9 +163,21 @@ bool WithinEdits(std::u32string_view a, std::u32string_view b, int edits)
     const std::size_t n = a.size(), m = b.size();
     if ((n > m ? n - m : m - n) > static_cast<std::size_t>(edits))
         return false;
-    // Optimal string alignment distance, one row band at a time; stops as soon as
-    // every cell of a row exceeds the allowance.
-    std::vector<int> before(m + 1), previous(m + 1), current(m + 1);
+    // Optimal string alignment distance, one row at a time; stops as soon as every
+    // cell of a row exceeds the allowance. Rows live on the stack for words of
+    // ordinary length.
+    constexpr std::size_t kRowOnStack = 64;
+    std::array<int, 3 * kRowOnStack> onStack;
+    std::vector<int> onHeap;
+    int* rows = onStack.data();
+    if (m + 1 > kRowOnStack) {
+        onHeap.resize(3 * (m + 1));
+        rows = onHeap.data();
+    }
+    const std::size_t width = m + 1 > kRowOnStack ? m + 1 : kRowOnStack;
+    int* before = rows;
+    int* previous = rows + width;
+    int* current = rows + 2 * width;
     for (std::size_t j = 0; j <= m; ++j)
         previous[j] = static_cast<int>(j);
     for (std::size_t i = 1; i <= n; ++i) {

@@ -7,6 +7,8 @@
 #include <xapian.h>
 
 #include <algorithm>
+#include <exception>
+#include <future>
 #include <sstream>
 #include <stdexcept>
 
@@ -76,11 +78,6 @@ Part partOf(Field field)
 std::string termOf(std::size_t field, const std::string& stem)
 {
     return kFieldPrefix[field] + stem;
-}
-
-bool isKazakhField(Field field)
-{
-    return field == Field::CaptionKk || field == Field::BodyKk;
 }
 
 bool isCaption(Field field)
@@ -177,71 +174,25 @@ TemplateIndex::TemplateIndex(std::vector<IndexedTemplate> templates, std::string
 {
     std::sort(templates.begin(), templates.end(),
               [](const IndexedTemplate& a, const IndexedTemplate& b) { return a.position < b.position; });
+    for (const IndexedTemplate& source : templates)
+        m_positions.push_back(source.position);
+    // The Kazakh texts are indexed on a second thread while this one does the Russian:
+    // each language has its own words, stems and engine database.
+    auto kazakh = std::async(std::launch::async, [&] { indexLanguage(Kazakh, templates); });
+    std::exception_ptr failed;
     try {
-        // Russian texts and Kazakh ones each keep their own statistics: while few
-        // templates have a Kazakh text, its words would otherwise look rare and weigh most.
-        std::array<Xapian::WritableDatabase, 2> databases{
-            Xapian::WritableDatabase(std::string(), Xapian::DB_BACKEND_INMEMORY),
-            Xapian::WritableDatabase(std::string(), Xapian::DB_BACKEND_INMEMORY)};
-        for (std::size_t entry = 0; entry < templates.size(); ++entry) {
-            const IndexedTemplate& source = templates[entry];
-            m_positions.push_back(source.position);
-            std::array<std::array<Xapian::Document, kPartsPerTemplate>, 2> parts;
-            const auto index = [&](Field field, std::u16string_view text) {
-                const std::size_t f = static_cast<std::size_t>(field);
-                Xapian::termpos position = kFieldStart[f];
-                const Language language = isKazakhField(field) ? Kazakh : Russian;
-                ForEachWord(text, [&](const TextWord& word) {
-                    if (IsStopWord(word.folded))
-                        return;
-                    const std::uint32_t id = addWord(language, word.folded, static_cast<std::uint16_t>(entry), field);
-                    std::string& term = m_lexicons[language].stems[id].terms[f];
-                    if (term.empty())
-                        term = termOf(f, m_lexicons[language].stems[id].text);
-                    parts[language][partOf(field)].add_posting(term, position++);
-                });
-            };
-            index(Field::Caption, Utf16FromUtf8(source.caption));
-            index(Field::CaptionKk, Utf16FromUtf8(source.captionKk));
-            index(Field::Headings, source.headings);
-            index(Field::Body, source.body);
-            index(Field::BodyKk, source.bodyKk);
-            index(Field::Guidance, source.guidance);
-            for (const Language language : {Russian, Kazakh})
-                for (const Part part : {CaptionPart, TextPart, GuidancePart}) {
-                    if (parts[language][part].termlist_count() == 0)
-                        continue;
-                    databases[language].add_document(parts[language][part]);
-                    m_documents[language].push_back({static_cast<std::uint16_t>(entry), part});
-                }
-        }
-        for (const Language language : {Russian, Kazakh})
-            m_databases[language] = std::make_unique<Xapian::Database>(databases[language]);
-        for (IndexedTemplate& source : templates)
-            for (const auto& [language, caption] : {std::pair{Russian, &source.caption}, std::pair{Kazakh, &source.captionKk}}) {
-                std::vector<std::uint32_t> words;
-                ForEachWord(Utf16FromUtf8(*caption), [&](const TextWord& word) {
-                    if (!IsStopWord(word.folded))
-                        words.push_back(m_lexicons[language].wordStems.at(word.folded));
-                });
-                m_captionStems[language].push_back(std::move(words));
-            }
-    } catch (const Xapian::Error& error) {
-        rethrow(error);
+        indexLanguage(Russian, templates);
+    } catch (...) {
+        failed = std::current_exception();
     }
+    kazakh.get();
+    if (failed)
+        std::rethrow_exception(failed);
 
     std::vector<std::pair<std::string, int>> spelling;
-    for (Lexicon& lexicon : m_lexicons) {
-        lexicon.stemsInOrder.resize(lexicon.stems.size());
-        for (std::uint32_t id = 0; id < lexicon.stems.size(); ++id)
-            lexicon.stemsInOrder[id] = id;
-        std::sort(lexicon.stemsInOrder.begin(), lexicon.stemsInOrder.end(),
-                  [&](std::uint32_t a, std::uint32_t b) { return lexicon.stems[a].text < lexicon.stems[b].text; });
-        lexicon.words.assign(lexicon.wordStems.begin(), lexicon.wordStems.end());
-        std::sort(lexicon.words.begin(), lexicon.words.end());
+    for (const Lexicon& lexicon : m_lexicons)
         for (const auto& [word, stem] : lexicon.words)
             spelling.emplace_back(word, lexicon.stems[stem].entries);
-    }
     std::sort(spelling.begin(), spelling.end());
     for (std::size_t i = 0; i < spelling.size(); ++i) {
         if (i > 0 && spelling[i].first == spelling[i - 1].first) {
@@ -261,14 +212,88 @@ TemplateIndex::TemplateIndex(std::vector<IndexedTemplate> templates, std::string
         std::vector<SynonymMember> group;
         for (std::vector<std::string>& words : readSynonymLine(line)) {
             SynonymMember member;
-            for (const std::string& word : words)
+            for (const std::string& word : words) {
                 member.stems.push_back(stemsOf(word, false, false));
+                member.stemText.push_back({stemOf(Russian, word), stemOf(Kazakh, word)});
+                m_synonymStems.insert(member.stemText.back()[Russian]);
+                m_synonymStems.insert(member.stemText.back()[Kazakh]);
+            }
             member.words = std::move(words);
             group.push_back(std::move(member));
         }
         if (group.size() > 1)
             m_synonyms.push_back(std::move(group));
     }
+}
+
+void TemplateIndex::indexLanguage(Language language, const std::vector<IndexedTemplate>& templates)
+{
+    const std::array<Field, 4> fields = language == Kazakh
+                                            ? std::array{Field::CaptionKk, Field::BodyKk, Field::BodyKk, Field::BodyKk}
+                                            : std::array{Field::Caption, Field::Headings, Field::Body, Field::Guidance};
+    const std::size_t fieldCount = language == Kazakh ? 2 : 4;
+    Lexicon& lexicon = m_lexicons[language];
+    try {
+        // Russian texts and Kazakh ones each keep their own statistics: while few
+        // templates have a Kazakh text, its words would otherwise look rare and weigh most.
+        Xapian::WritableDatabase database(std::string(), Xapian::DB_BACKEND_INMEMORY);
+        for (std::size_t entry = 0; entry < templates.size(); ++entry) {
+            const IndexedTemplate& source = templates[entry];
+            std::array<Xapian::Document, kPartsPerTemplate> parts;
+            for (std::size_t k = 0; k < fieldCount; ++k) {
+                const Field field = fields[k];
+                const std::size_t f = static_cast<std::size_t>(field);
+                // Guidance is not searched for phrases: its words need no positions.
+                const bool positions = field != Field::Guidance;
+                Xapian::termpos position = kFieldStart[f];
+                const std::u16string text = field == Field::Caption     ? Utf16FromUtf8(source.caption)
+                                            : field == Field::CaptionKk ? Utf16FromUtf8(source.captionKk)
+                                                                        : std::u16string();
+                const std::u16string& words = field == Field::Headings ? source.headings
+                                              : field == Field::Body   ? source.body
+                                              : field == Field::BodyKk ? source.bodyKk
+                                              : field == Field::Guidance ? source.guidance
+                                                                         : text;
+                Xapian::Document& part = parts[partOf(field)];
+                ForEachWord(words, [&](const TextWord& word) {
+                    if (IsStopWord(word.folded))
+                        return;
+                    const std::uint32_t id = addWord(language, word.folded, static_cast<std::uint16_t>(entry), field);
+                    std::string& term = lexicon.stems[id].terms[f];
+                    if (term.empty())
+                        term = termOf(f, lexicon.stems[id].text);
+                    if (positions)
+                        part.add_posting(term, position++);
+                    else
+                        part.add_term(term);
+                });
+            }
+            for (const Part part : {CaptionPart, TextPart, GuidancePart}) {
+                if (parts[part].termlist_count() == 0)
+                    continue;
+                database.add_document(parts[part]);
+                m_documents[language].push_back({static_cast<std::uint16_t>(entry), part});
+            }
+        }
+        m_databases[language] = std::make_unique<Xapian::Database>(database);
+    } catch (const Xapian::Error& error) {
+        rethrow(error);
+    }
+    for (const IndexedTemplate& source : templates) {
+        std::vector<std::uint32_t> words;
+        ForEachWord(Utf16FromUtf8(language == Kazakh ? source.captionKk : source.caption), [&](const TextWord& word) {
+            if (!IsStopWord(word.folded))
+                words.push_back(lexicon.wordStems.at(word.folded));
+        });
+        m_captionStems[language].push_back(std::move(words));
+    }
+    lexicon.stemsInOrder.resize(lexicon.stems.size());
+    for (std::uint32_t id = 0; id < lexicon.stems.size(); ++id)
+        lexicon.stemsInOrder[id] = id;
+    std::sort(lexicon.stemsInOrder.begin(), lexicon.stemsInOrder.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return lexicon.stems[a].text < lexicon.stems[b].text; });
+    lexicon.words.assign(lexicon.wordStems.begin(), lexicon.wordStems.end());
+    std::sort(lexicon.words.begin(), lexicon.words.end());
 }
 
 TemplateIndex::~TemplateIndex() = default;
@@ -370,18 +395,27 @@ std::string TemplateIndex::nearestWord(const std::string& folded, int edits, boo
         return std::lower_bound(m_spelling.begin(), m_spelling.end(), length,
                                 [](const SpellingWord& word, std::size_t n) { return word.letters.size() < n; });
     };
+    if (letters.size() < 2)
+        return {};
+    // People seldom miss a word's first letter: a candidate begins as the word does,
+    // or with its first two letters swapped.
+    const auto beginsAlike = [&](const std::u32string& other) {
+        return other.size() >= 2
+               && (other[0] == letters[0] || (other[0] == letters[1] && other[1] == letters[0]));
+    };
     const SpellingWord* best = nullptr;
     for (int allowed = 1; allowed <= edits && !best; ++allowed) {
         const std::size_t shortest = letters.size() > static_cast<std::size_t>(allowed) ? letters.size() - allowed : 0;
         for (auto it = lengthAtLeast(shortest); it != m_spelling.end() && it->letters.size() <= letters.size() + allowed; ++it)
-            if ((!best || it->entries > best->entries) && WithinEdits(letters, it->letters, allowed))
+            if ((!best || it->entries > best->entries) && beginsAlike(it->letters)
+                && WithinEdits(letters, it->letters, allowed))
                 best = &*it;
     }
     if (best || !asBeginning)
         return best ? best->word : std::string();
     // A word still being typed: its beginning, with one slip, begins a word of the index.
     for (auto it = lengthAtLeast(letters.size()); it != m_spelling.end(); ++it) {
-        if (best && it->entries <= best->entries)
+        if ((best && it->entries <= best->entries) || !beginsAlike(it->letters))
             continue;
         for (std::size_t length = letters.size() - 1; length <= letters.size() + 1; ++length)
             if (length <= it->letters.size()
@@ -404,7 +438,7 @@ bool TemplateIndex::memberMatches(const SynonymMember& member, const std::vector
         for (const Language language : {Russian, Kazakh}) {
             if (same)
                 break;
-            const std::string stem = stemOf(language, wanted);
+            const std::string& stem = member.stemText[k][language];
             same = stemsMatch(stem, LetterCount(stem), word.stemText[language], LetterCount(word.stemText[language]));
         }
         if (!same)
@@ -435,7 +469,8 @@ SearchQuery TemplateIndex::Prepare(std::u16string_view query) const
     std::u16string readAs;
     std::size_t copied = 0;
     for (ReadWord& word : words) {
-        if (word.stop || word.known())
+        if (word.stop || word.known() || m_synonymStems.contains(word.stemText[Russian])
+            || m_synonymStems.contains(word.stemText[Kazakh]))
             continue;
         const std::string nearest =
             LetterCount(word.folded) >= kShortestMended ? nearestWord(word.folded, 1, word.typing) : std::string();

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Xapian {
@@ -148,9 +149,11 @@ private:
     struct SynonymMember {
         std::vector<std::string> words;  // folded, without stop words
         std::vector<SearchQuery::StemIds> stems;
+        std::vector<std::array<std::string, 2>> stemText;  // each word's Russian and Kazakh stem
     };
     struct ReadWord;
 
+    void indexLanguage(Language language, const std::vector<IndexedTemplate>& templates);
     std::string stemOf(Language language, const std::string& folded) const;
     std::uint32_t addWord(Language language, const std::string& folded, std::uint16_t entry, Field field);
     SearchQuery::StemIds stemsOf(const std::string& folded, bool typing, bool nearStems) const;
@@ -163,6 +166,7 @@ private:
     std::array<Lexicon, 2> m_lexicons;
     std::vector<SpellingWord> m_spelling;  // by length
     std::vector<std::vector<SynonymMember>> m_synonyms;
+    std::unordered_set<std::string> m_synonymStems;  // stems of the synonyms' words: known, not typos
     std::vector<int> m_positions;  // catalogue position of each entry, in catalogue order
     std::array<std::vector<std::vector<std::uint32_t>>, 2> m_captionStems;  // per language, per entry
     // The engine's documents, Russian and Kazakh, and whose part each is.
