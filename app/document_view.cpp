@@ -50,9 +50,7 @@ void DocumentView::ShowBytes(std::string_view bytes) {
 }
 
 void DocumentView::Clear() {
-    auto* document = new QTextDocument(m_view);
-    document->setUndoRedoEnabled(false);
-    Show(document);
+    Show(NewLayoutDocument(m_view));
 }
 
 void DocumentView::Show(QTextDocument* document) {

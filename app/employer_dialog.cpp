@@ -132,6 +132,7 @@ void EmployerDialog::accept()
         ui->errorLabel->setText(tr("The requisites were not saved. %1").arg(reason));
         return;
     }
+    SaveEmployersFile(m_profiles);
     QDialog::accept();
 }
 

@@ -1,10 +1,15 @@
 #include "employer_profiles.h"
 
+#include "employer_file.h"
 #include "field_values.h"
+#include "safe_write.h"
 #include "field_vocabulary.h"
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QStandardPaths>
+
+#include <span>
 
 namespace velmora {
 namespace {
@@ -84,6 +89,21 @@ FieldValues EmployerProfiles::CurrentValues() const
     if (current < 0 || current >= profiles.size())
         return {};
     return profiles[current].values;
+}
+
+bool SaveEmployersFile(const EmployerProfiles& employers)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty())
+        return false;
+    const std::filesystem::path file = EmployersFilePath(std::filesystem::path(folder.toStdU16String()));
+    std::vector<FieldValues> list;
+    for (const EmployerProfile& profile : employers.profiles)
+        list.push_back(profile.values);
+    const std::string text = EmployersFileText(list);
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    return !error && WriteFileSafely(file, std::as_bytes(std::span(text.data(), text.size())), WriteMode::Replace);
 }
 
 FieldValues LoadLastFieldValues(QSettings& settings)

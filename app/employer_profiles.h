@@ -31,6 +31,10 @@ struct EmployerProfiles {
     FieldValues CurrentValues() const;
 };
 
+// Writes the employers' requisites where velmora-fill --employer reads them
+// (EmployersFilePath in the user's configuration folder); false when that failed.
+bool SaveEmployersFile(const EmployerProfiles& employers);
+
 // The values last typed for document fields, remembered per field.
 FieldValues LoadLastFieldValues(QSettings& settings);
 void SaveLastFieldValues(QSettings& settings, const FieldValues& values);

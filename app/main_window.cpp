@@ -8,6 +8,7 @@
 #include "field_vocabulary.h"
 #include "fill_dialog.h"
 #include "fill_in.h"
+#include "batch_fill_dialog.h"
 #include "reading_menus.h"
 #include "page_view.h"
 #include "template_index.h"
@@ -132,6 +133,7 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
     connect(ui->ToolButton7, &QAction::triggered, this, handle(&TForm1::ToolButton7Click));
     connect(ui->NewFromTemplate1, &QAction::triggered, this, handle(&TForm1::NewFromTemplate1Click));
     connect(ui->FillAndOpen1, &QAction::triggered, this, handle(&TForm1::FillAndOpen1Click));
+    connect(ui->FillFromTable1, &QAction::triggered, this, handle(&TForm1::FillFromTable1Click));
     connect(ui->EmployerRequisites1, &QAction::triggered, this, handle(&TForm1::EmployerRequisites1Click));
     // A double click does what the Word button does.
     connect(ui->TreeView1, &QTreeWidget::itemDoubleClicked, this, handle(&TForm1::ToolButton5Click));
@@ -527,6 +529,18 @@ void TForm1::FillAndOpen1Click()
     }
     if (!result.written.empty())
         reportOpenedNew(result.written.front());
+}
+
+void TForm1::FillFromTable1Click()
+{
+    const auto position = selectedPosition();
+    if (!position)
+        return;
+    QSettings settings;
+    const auto employers = velmora::EmployerProfiles::Load(settings);
+    velmora::BatchFillDialog dialog(*position, velmora::DocumentLanguage::Russian, employers.CurrentValues(),
+                                    pathText(m_workFolder.WorkFolderPath()), this);
+    dialog.exec();
 }
 
 void TForm1::EmployerRequisites1Click()

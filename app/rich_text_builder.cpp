@@ -24,8 +24,8 @@ namespace velmora {
 
 namespace {
 
-// Twips to pixels at the 96 dpi Qt lays text out for on screen.
-qreal Px(std::int32_t twips) { return twips / 15.0; }
+// Twips to layout units (1/1200 inch).
+qreal Px(std::int32_t twips) { return twips * kLayoutScale / 15.0; }
 
 QColor ToColor(const rtf::Color& c) { return QColor(c.red, c.green, c.blue); }
 
@@ -39,11 +39,11 @@ QTextFrameFormat::BorderStyle ToQtBorder(rtf::BorderStyle style) {
     }
 }
 
-// Width of a drawn border line; Word draws hairlines of thin ones, so at least a pixel.
+// Width of a drawn border line; Word draws hairlines of thin ones, so at least a pixel at 100 %.
 qreal BorderWidth(const rtf::BorderLine& line) {
     if (line.style == rtf::BorderStyle::None) return 0;
-    const qreal width = std::max<qreal>(1.0, Px(line.width));
-    return line.style == rtf::BorderStyle::Double ? std::max<qreal>(3.0, width * 3) : width;
+    const qreal width = std::max<qreal>(kLayoutScale, Px(line.width));
+    return line.style == rtf::BorderStyle::Double ? std::max<qreal>(3 * kLayoutScale, width * 3) : width;
 }
 
 QBrush BorderBrush(const rtf::BorderLine& line) {
@@ -118,7 +118,7 @@ QTextCharFormat RichTextBuilder::ToQt(const rtf::CharFormat& f) {
     case rtf::FontFamily::Modern: out.setFontStyleHint(QFont::Monospace); break;
     default: break;
     }
-    out.setFontPointSize(f.fontSize / 2.0);
+    out.setFontPointSize(f.fontSize / 2.0 * kLayoutScale);
     if (f.bold) out.setFontWeight(QFont::Bold);
     if (f.italic) out.setFontItalic(true);
     switch (f.underline) {
@@ -213,20 +213,7 @@ void RichTextBuilder::OnParagraphEnd(const rtf::ParagraphFormat& p) {
     case rtf::LineSpacing::AtLeast: block.setLineHeight(Px(p.lineSpacing), QTextBlockFormat::MinimumHeight); break;
     }
     if (p.background.isSet) block.setBackground(ToColor(p.background));
-    if (p.tabs.count > 0) {
-        QList<QTextOption::Tab> tabs;
-        tabs.reserve(p.tabs.count);
-        for (const rtf::TabStop& stop : p.TabStops()) {
-            QTextOption::TabType type = QTextOption::LeftTab;
-            if (stop.alignment == rtf::TabAlignment::Right) type = QTextOption::RightTab;
-            if (stop.alignment == rtf::TabAlignment::Center) type = QTextOption::CenterTab;
-            if (stop.alignment == rtf::TabAlignment::Decimal) type = QTextOption::DelimiterTab;
-            // Tab positions count from the paragraph's left indent in Qt, from the margin in RTF.
-            tabs.append(QTextOption::Tab(Px(stop.position) - std::max<qreal>(0, Px(p.leftIndent)), type,
-                                         type == QTextOption::DelimiterTab ? QChar(u',') : QChar()));
-        }
-        block.setTabPositions(tabs);
-    }
+    if (m_cursor.block().text().contains(QLatin1Char('\t'))) block.setTabPositions(TabsOf(p));
     TakeSection(block);
     m_cursor.setBlockFormat(block);
     m_needBlock = true;
@@ -239,6 +226,48 @@ void RichTextBuilder::OnParagraphEnd(const rtf::ParagraphFormat& p) {
             QTextCursor(m_cursor.block().previous()).setBlockFormat(BreakFormat(BreakKind::Page));
         }
     }
+}
+
+// The stops of a paragraph that holds tabs. Qt measures a stop from where
+// the line starts, as it lays the line out before placing it; RTF from the
+// margin. As nearly all tabs are on first lines, the stops count from the
+// first line's start. Word's default stops (every half inch from the margin)
+// follow the last stop of the paragraph's own, and a hanging indent is a stop
+// too: after a list number the text starts at the indent.
+QList<QTextOption::Tab> RichTextBuilder::TabsOf(const rtf::ParagraphFormat& p) const {
+    const std::int32_t lineStart = std::max(0, p.leftIndent) + p.firstLineIndent;
+    QList<QTextOption::Tab> tabs;
+    const auto add = [&](std::int32_t position, QTextOption::TabType type) {
+        if (position <= lineStart) return;
+        tabs.append(QTextOption::Tab(Px(position - lineStart), type,
+                                     type == QTextOption::DelimiterTab ? QChar(u',') : QChar()));
+    };
+    std::int32_t last = lineStart;
+    const bool hanging = p.firstLineIndent < 0 && p.leftIndent > 0 &&
+                         std::none_of(p.TabStops().begin(), p.TabStops().end(), [&](const rtf::TabStop& stop) {
+                             return stop.position > lineStart && stop.position < p.leftIndent;
+                         });
+    for (const rtf::TabStop& stop : p.TabStops()) {
+        if (hanging && stop.position > p.leftIndent && last < p.leftIndent) {
+            add(p.leftIndent, QTextOption::LeftTab);
+            last = p.leftIndent;
+        }
+        QTextOption::TabType type = QTextOption::LeftTab;
+        if (stop.alignment == rtf::TabAlignment::Right) type = QTextOption::RightTab;
+        if (stop.alignment == rtf::TabAlignment::Center) type = QTextOption::CenterTab;
+        if (stop.alignment == rtf::TabAlignment::Decimal) type = QTextOption::DelimiterTab;
+        add(stop.position, type);
+        last = std::max(last, stop.position);
+    }
+    if (hanging && last < p.leftIndent) {
+        add(p.leftIndent, QTextOption::LeftTab);
+        last = p.leftIndent;
+    }
+    constexpr std::int32_t kDefaultStop = 720;
+    const std::int32_t end = std::max(TextWidth(), last);
+    for (std::int32_t stop = (last / kDefaultStop + 1) * kDefaultStop; stop <= end && tabs.size() < 64; stop += kDefaultStop)
+        add(stop, QTextOption::LeftTab);
+    return tabs;
 }
 
 void RichTextBuilder::TakeSection(QTextBlockFormat& format) {
@@ -302,8 +331,9 @@ std::int32_t RichTextBuilder::TextWidth() const {
 }
 
 void RichTextBuilder::OnPicture(const rtf::Picture& picture) {
-    const int width = std::clamp(static_cast<int>(Px(picture.width)), 0, 4000);
-    const int height = std::clamp(static_cast<int>(Px(picture.height)), 0, 4000);
+    constexpr int kLargest = static_cast<int>(4000 * kLayoutScale);  // 4000 px at 100 %
+    const int width = std::clamp(static_cast<int>(Px(picture.width)), 0, kLargest);
+    const int height = std::clamp(static_cast<int>(Px(picture.height)), 0, kLargest);
     QImage image;
     if (!picture.data.empty())
         image = QImage::fromData(reinterpret_cast<const uchar*>(picture.data.data()),
@@ -328,8 +358,8 @@ void RichTextBuilder::OnPicture(const rtf::Picture& picture) {
     m_document->addResource(QTextDocument::ImageResource, name, image);
     QTextImageFormat format;
     format.setName(name.toString());
-    format.setWidth(width > 0 ? width : image.width());
-    format.setHeight(height > 0 ? height : image.height());
+    format.setWidth(width > 0 ? width : image.width() * kLayoutScale);
+    format.setHeight(height > 0 ? height : image.height() * kLayoutScale);
     m_cursor.insertImage(format);
 }
 
@@ -533,16 +563,21 @@ void RichTextBuilder::OnDocumentEnd() {
     }
 }
 
-QTextDocument* BuildRichTextDocument(std::string_view rtf, QObject* parent) {
+QTextDocument* NewLayoutDocument(QObject* parent) {
     InstallFontFallbacks();
-    auto document = std::make_unique<QTextDocument>();
+    auto* document = new QTextDocument(parent);
     document->setUndoRedoEnabled(false);
     QFont base(QStringLiteral("Times New Roman"));
-    base.setPointSizeF(12);
+    base.setPointSizeF(12 * kLayoutScale);
     document->setDefaultFont(base);
     QTextOption option = document->defaultTextOption();
-    option.setTabStopDistance(48);  // Word's default stops: every half inch
+    option.setTabStopDistance(48 * kLayoutScale);  // Word's default stops: every half inch
     document->setDefaultTextOption(option);
+    return document;
+}
+
+QTextDocument* BuildRichTextDocument(std::string_view rtf, QObject* parent) {
+    std::unique_ptr<QTextDocument> document(NewLayoutDocument(nullptr));
     RichTextBuilder builder(document.get());
     rtf::RtfReader reader;
     reader.Read(rtf, builder);
@@ -554,10 +589,10 @@ QTextDocument* BuildShownDocument(std::string_view bytes, QObject* parent) {
     try {
         return BuildRichTextDocument(bytes, parent);
     } catch (const rtf::NotRtfError&) {
-        auto* document = new QTextDocument(parent);
-        document->setUndoRedoEnabled(false);
+        std::unique_ptr<QTextDocument> document(NewLayoutDocument(nullptr));
         document->setPlainText(QString::fromStdString(rtf::Windows1251ToUtf8(bytes)));
-        return document;
+        document->setParent(parent);
+        return document.release();
     }
 }
 

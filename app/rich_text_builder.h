@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document_sink.h"
+#include "page_geometry.h"
 
 #include <QColor>
 #include <QFontMetricsF>
@@ -11,6 +12,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextFormat>
+#include <QTextOption>
 
 #include <memory>
 #include <optional>
@@ -100,6 +102,7 @@ private:
     const QFontMetricsF& MetricsOf(const QTextCharFormat& format, int index);
     QTextCharFormat ToQt(const rtf::CharFormat& format);
     std::int32_t TextWidth() const;
+    QList<QTextOption::Tab> TabsOf(const rtf::ParagraphFormat& format) const;
 
     QTextDocument* m_document;
     QTextCursor m_cursor;
@@ -119,6 +122,10 @@ private:
     qreal m_spaceAfter = 0;  // px below the last paragraph of the current flow (cell or body)
     QHash<int, QFontMetricsF> m_metrics;  // by the document's character format index
 };
+
+// A new, empty document as the view shows documents: in layout units (see
+// kLayoutScale), 12 pt Times New Roman, tab stops every half inch.
+QTextDocument* NewLayoutDocument(QObject* parent);
 
 // Reads RTF bytes into a new document with the view's defaults (owned by
 // `parent`). Throws rtf::NotRtfError when the bytes are not RTF.

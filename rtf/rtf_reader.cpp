@@ -476,7 +476,9 @@ struct RtfReader::Impl {
             marker = numbering.Next(paragraphPn);
             numbered = true;
         }
-        if (!numbered || markerTape.HasText() || marker.text.empty()) return;
+        // A marker written as spaces only (AbiWord's \listtext for \pn
+        // numbers) gives way to the number.
+        if (!numbered || markerTape.HasVisibleText() || marker.text.empty()) return;
         markerTape.Clear();
         CharFormat format = s.chr;
         format.listMarker = true;

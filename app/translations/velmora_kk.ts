@@ -517,6 +517,10 @@
         <source>Documents</source>
         <translation>Құжаттар</translation>
     </message>
+    <message>
+        <source>Fill From Table…</source>
+        <translation>Кесте бойынша толтыру…</translation>
+    </message>
 </context>
 <context>
     <name>velmora::DocumentPrinter</name>
@@ -590,6 +594,133 @@
     <message>
         <source>Fill In and Open</source>
         <translation>Толтыру және ашу</translation>
+    </message>
+</context>
+<context>
+    <name>BatchFillDialog</name>
+    <message>
+        <source>Fill From Table</source>
+        <translation>Кесте бойынша толтыру</translation>
+    </message>
+    <message>
+        <source>&amp;Table:</source>
+        <translation>&amp;Кесте:</translation>
+    </message>
+    <message>
+        <source>A CSV, XLSX or ODS file whose first row names the columns</source>
+        <translation>Бірінші жолы бағандарды атайтын CSV, XLSX немесе ODS файлы</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>&amp;Таңдау…</translation>
+    </message>
+    <message>
+        <source>Columns of the table and the fields they fill</source>
+        <translation>Кесте бағандары және олар толтыратын өрістер</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Баған</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Өріс</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Бірінші жол</translation>
+    </message>
+    <message>
+        <source>&amp;Folder for the documents:</source>
+        <translation>Құжаттарға арналған &amp;қалта:</translation>
+    </message>
+    <message>
+        <source>Ch&amp;oose…</source>
+        <translation>Таң&amp;дау…</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Есеп</translation>
+    </message>
+    <message>
+        <source>Template: %1. One document is made for each row of the table; the employer&apos;s requisites come from Tools → Employer Requisites.</source>
+        <translation>Үлгі: %1. Кестенің әр жолына бір құжат жасалады; жұмыс берушінің деректемелері «Құралдар → Жұмыс берушінің деректемелері» бөлімінен алынады.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Documents</source>
+        <translation>Құжаттарды &amp;жасау</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv *.xlsx *.ods *.txt);;All files (*)</source>
+        <translation>Кестелер (*.csv *.xlsx *.ods *.txt);;Барлық файлдар (*)</translation>
+    </message>
+    <message>
+        <source>Folder for the documents</source>
+        <translation>Құжаттарға арналған қалта</translation>
+    </message>
+    <message>
+        <source>The table cannot be read: line %1 — %2</source>
+        <translation>Кестені оқу мүмкін емес: %1-жол — %2</translation>
+    </message>
+    <message>
+        <source>The table cannot be read: %1</source>
+        <translation>Кестені оқу мүмкін емес: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 («%2»): the file has no Kazakh letters: save it as CSV UTF-8.</source>
+        <translation>%1-жол («%2»): файлда қазақ әріптері жоқ: оны CSV UTF-8 ретінде сақтаңыз.</translation>
+    </message>
+    <message>
+        <source>Line %1 («%2»): the file&apos;s text is in the wrong encoding: save it as CSV UTF-8.</source>
+        <translation>%1-жол («%2»): файл мәтіні басқа кодтауда жазылған: оны CSV UTF-8 ретінде сақтаңыз.</translation>
+    </message>
+    <message>
+        <source>Field of the column %1</source>
+        <translation>%1 бағанының өрісі</translation>
+    </message>
+    <message>
+        <source>(ignored)</source>
+        <translation>(өткізіледі)</translation>
+    </message>
+    <message>
+        <source>Rows to fill in: %1.</source>
+        <translation>Толтырылатын жолдар: %1.</translation>
+    </message>
+    <message>
+        <source>Columns that fill no field of this template are ignored: %1. Choose a field for a column by hand if it is one.</source>
+        <translation>Осы үлгінің бірде-бір өрісін толтырмайтын бағандар өткізіледі: %1. Баған өріске сәйкес келсе, өрісті қолмен таңдаңыз.</translation>
+    </message>
+    <message>
+        <source>Row %1 (line %2)</source>
+        <translation>%1-жол (файлдың %2-жолы)</translation>
+    </message>
+    <message>
+        <source> — row %1</source>
+        <translation> — %1-жол</translation>
+    </message>
+    <message>
+        <source>%1: skipped, the file %2 exists.</source>
+        <translation>%1: өткізілді, %2 файлы бар.</translation>
+    </message>
+    <message>
+        <source>%1: refused. %2</source>
+        <translation>%1: қабылданбады. %2</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the documents.</source>
+        <translation>Құжаттарға арналған қалтаны таңдаңыз.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>%1 қалтасын жасау мүмкін емес: %2</translation>
+    </message>
+    <message>
+        <source>Made %1, refused %2, skipped because the file exists %3, in %4.</source>
+        <translation>Жасалды: %1, қабылданбады: %2, файл бар болғандықтан өткізілді: %3; қалта %4.</translation>
+    </message>
+    <message>
+        <source>Stopped before row %1.</source>
+        <translation>%1-жолдың алдында тоқтатылды.</translation>
     </message>
 </context>
 </TS>

@@ -517,6 +517,10 @@
         <source>Documents</source>
         <translation>Документы</translation>
     </message>
+    <message>
+        <source>Fill From Table…</source>
+        <translation>Заполнить по таблице…</translation>
+    </message>
 </context>
 <context>
     <name>velmora::DocumentPrinter</name>
@@ -590,6 +594,133 @@
     <message>
         <source>Fill In and Open</source>
         <translation>Заполнить и открыть</translation>
+    </message>
+</context>
+<context>
+    <name>BatchFillDialog</name>
+    <message>
+        <source>Fill From Table</source>
+        <translation>Заполнить по таблице</translation>
+    </message>
+    <message>
+        <source>&amp;Table:</source>
+        <translation>&amp;Таблица:</translation>
+    </message>
+    <message>
+        <source>A CSV, XLSX or ODS file whose first row names the columns</source>
+        <translation>Файл CSV, XLSX или ODS, первая строка которого называет столбцы</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>&amp;Выбрать…</translation>
+    </message>
+    <message>
+        <source>Columns of the table and the fields they fill</source>
+        <translation>Столбцы таблицы и поля, которые они заполняют</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Столбец</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Первая строка</translation>
+    </message>
+    <message>
+        <source>&amp;Folder for the documents:</source>
+        <translation>&amp;Папка для документов:</translation>
+    </message>
+    <message>
+        <source>Ch&amp;oose…</source>
+        <translation>В&amp;ыбрать…</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Template: %1. One document is made for each row of the table; the employer&apos;s requisites come from Tools → Employer Requisites.</source>
+        <translation>Шаблон: %1. Для каждой строки таблицы создаётся документ; реквизиты работодателя берутся из «Сервис → Реквизиты работодателя».</translation>
+    </message>
+    <message>
+        <source>&amp;Make Documents</source>
+        <translation>&amp;Создать документы</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv *.xlsx *.ods *.txt);;All files (*)</source>
+        <translation>Таблицы (*.csv *.xlsx *.ods *.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Folder for the documents</source>
+        <translation>Папка для документов</translation>
+    </message>
+    <message>
+        <source>The table cannot be read: line %1 — %2</source>
+        <translation>Таблицу не удаётся прочитать: строка %1 — %2</translation>
+    </message>
+    <message>
+        <source>The table cannot be read: %1</source>
+        <translation>Таблицу не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 («%2»): the file has no Kazakh letters: save it as CSV UTF-8.</source>
+        <translation>Строка %1 («%2»): в файле нет казахских букв: сохраните его как CSV UTF-8.</translation>
+    </message>
+    <message>
+        <source>Line %1 («%2»): the file&apos;s text is in the wrong encoding: save it as CSV UTF-8.</source>
+        <translation>Строка %1 («%2»): текст файла записан не в той кодировке: сохраните его как CSV UTF-8.</translation>
+    </message>
+    <message>
+        <source>Field of the column %1</source>
+        <translation>Поле столбца %1</translation>
+    </message>
+    <message>
+        <source>(ignored)</source>
+        <translation>(пропускается)</translation>
+    </message>
+    <message>
+        <source>Rows to fill in: %1.</source>
+        <translation>Строк для заполнения: %1.</translation>
+    </message>
+    <message>
+        <source>Columns that fill no field of this template are ignored: %1. Choose a field for a column by hand if it is one.</source>
+        <translation>Столбцы, не заполняющие ни одного поля этого шаблона, пропускаются: %1. Если столбец всё же соответствует полю, выберите поле вручную.</translation>
+    </message>
+    <message>
+        <source>Row %1 (line %2)</source>
+        <translation>Строка %1 (строка файла %2)</translation>
+    </message>
+    <message>
+        <source> — row %1</source>
+        <translation> — строка %1</translation>
+    </message>
+    <message>
+        <source>%1: skipped, the file %2 exists.</source>
+        <translation>%1: пропущена, файл %2 уже есть.</translation>
+    </message>
+    <message>
+        <source>%1: refused. %2</source>
+        <translation>%1: отклонена. %2</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the documents.</source>
+        <translation>Выберите папку для документов.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>Папку %1 не удаётся создать: %2</translation>
+    </message>
+    <message>
+        <source>Made %1, refused %2, skipped because the file exists %3, in %4.</source>
+        <translation>Создано: %1, отклонено: %2, пропущено, так как файл уже есть: %3; папка %4.</translation>
+    </message>
+    <message>
+        <source>Stopped before row %1.</source>
+        <translation>Остановлено перед строкой %1.</translation>
     </message>
 </context>
 </TS>

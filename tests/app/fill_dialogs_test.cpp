@@ -1,6 +1,7 @@
 // The employer's requisites and the fill-in form: values are checked before they
 // are kept or used, several employers are kept with one current, and the form
 // asks for exactly the fields the template has.
+#include "batch_fill_dialog.h"
 #include "employer_dialog.h"
 #include "employer_profiles.h"
 #include "fill_dialog.h"
@@ -18,6 +19,8 @@
 #include <QTreeWidget>
 
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +41,9 @@ private slots:
     void employerDialogKeepsSeveralEmployersAndRefusesABadBin();
     void fillFormAsksForTheTemplatesFieldsPrefilled();
     void fillAndOpenWritesAFilledCopyAndSendStaysTheTemplate();
+    void fillFromTableMakesOneDocumentPerRow_data();
+    void fillFromTableMakesOneDocumentPerRow();
+    void fillFromTableNamesLostLetters();
 
 private:
     static void type(QDialog& dialog, const char* field, const QString& text)
@@ -194,6 +200,53 @@ void FillDialogsTest::fillAndOpenWritesAFilledCopyAndSendStaysTheTemplate()
     QCOMPARE(opened->requests.size(), std::size_t(2));
     QCOMPARE(velmora::testing::readFile(opened->requests[1].file), velmora::testing::storedText("t_7"));
     QSettings().clear();
+}
+
+void FillDialogsTest::fillFromTableMakesOneDocumentPerRow_data()
+{
+    QTest::addColumn<QString>("table");
+    for (const char* file : {"staff-utf8.csv", "staff-windows-1251.csv", "staff.xlsx", "staff.ods"})
+        QTest::newRow(file) << QStringLiteral(VELMORA_FIXTURES_DIR "/spreadsheets/") + QLatin1String(file);
+}
+
+void FillDialogsTest::fillFromTableMakesOneDocumentPerRow()
+{
+    QFETCH(QString, table);
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("приказы"));  // not there yet
+    velmora::BatchFillDialog dialog(24, velmora::DocumentLanguage::Russian,
+                                    {{"employer_name", "ТОО «Алтын»"}}, out);
+    QVERIFY(dialog.openTable(table));
+    // «№» is shown and ignored; the Russian headers found their fields.
+    auto* number = dialog.findChild<QComboBox*>(QStringLiteral("column0"));
+    auto* name = dialog.findChild<QComboBox*>(QStringLiteral("column1"));
+    QVERIFY(number && name);
+    QCOMPARE(number->currentIndex(), 0);
+    QCOMPARE(name->currentData().toString(), QStringLiteral("employee_name"));
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("tableNote"))->text().contains(QStringLiteral("№")));
+    QCOMPARE(dialog.findChild<QTableWidget*>(QStringLiteral("columnTable"))->item(1, 2)->text(),
+             QStringLiteral("Ахметов Серик Болатович"));
+
+    dialog.makeDocuments();
+    QCOMPARE(dialog.made(), 5);
+    QCOMPARE(dialog.refused(), 0);
+    const auto file = std::filesystem::path(out.toStdU16String()) / u"Ахметов Серик Болатович.rtf";
+    const std::string text = velmora::rtf::DocumentText(velmora::testing::readFile(file));
+    for (const char* value : {"ТОО «Алтын»", "951224300602", "«04» января 2027 г."})
+        QVERIFY2(text.find(value) != std::string::npos, value);
+
+    // Again: every file exists, so every row is skipped and none replaced.
+    dialog.makeDocuments();
+    QCOMPARE(dialog.made(), 0);
+    QCOMPARE(dialog.skipped(), 5);
+    QVERIFY(dialog.findChild<QPlainTextEdit*>(QStringLiteral("reportView"))->toPlainText().contains(QStringLiteral("5")));
+}
+
+void FillDialogsTest::fillFromTableNamesLostLetters()
+{
+    velmora::BatchFillDialog dialog(24, velmora::DocumentLanguage::Russian, {}, QString());
+    QVERIFY(!dialog.openTable(QStringLiteral(VELMORA_FIXTURES_DIR "/spreadsheets/lost-letters-windows-1251.csv")));
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("tableNote"))->text().contains(QStringLiteral("Kazakh letters")));
 }
 
 int main(int argc, char** argv)

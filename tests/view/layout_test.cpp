@@ -137,7 +137,7 @@ void LayoutTest::emptyParagraphBetweenTablesTakesALine() {
              qPrintable(QStringLiteral("gap %1, a line %2").arg(second.top() - first.bottom()).arg(line)));
 }
 
-// Distances in the laid-out document, in pixels (15 twips): the width a cell
+// Distances in the laid-out document, in pixels at 100 % (15 twips): the width a cell
 // leaves its text, a one-row table's height, the space between two paragraphs.
 void LayoutTest::measures_data() {
     QTest::addColumn<QByteArray>("rtf");
@@ -192,13 +192,13 @@ void LayoutTest::measures() {
         const QByteArray plain = "{\\rtf1 x\\par}";
         std::unique_ptr<QTextDocument> reference(
             velmora::BuildRichTextDocument(std::string_view(plain.constData(), plain.size()), nullptr));
-        reference->setTextWidth(2000);
+        reference->setTextWidth(2000 * velmora::kLayoutScale);
         (void)reference->size();  // lays it out
-        expected += lines * reference->firstBlock().layout()->boundingRect().height();
+        expected += lines * reference->firstBlock().layout()->boundingRect().height() / velmora::kLayoutScale;
     }
     std::unique_ptr<QTextDocument> document(
         velmora::BuildRichTextDocument(std::string_view(rtf.constData(), rtf.size()), nullptr));
-    document->setTextWidth(2000);
+    document->setTextWidth(2000 * velmora::kLayoutScale);
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     QTextTable* table = nullptr;
     for (QTextFrame* frame : document->rootFrame()->childFrames())
@@ -213,6 +213,7 @@ void LayoutTest::measures() {
         const QTextBlock b = document->find(QStringLiteral("B")).block();
         actual = b.layout()->position().y() - (a.layout()->position().y() + a.layout()->boundingRect().height());
     }
+    actual /= velmora::kLayoutScale;
     QVERIFY2(std::abs(actual - expected) <= tolerance,
              qPrintable(QStringLiteral("%1 is %2, expected %3").arg(measure).arg(actual).arg(expected)));
 }
@@ -260,6 +261,11 @@ void LayoutTest::placesTextOnItsPage_data() {
         << QByteArray("{\\rtf1\\margl1500\\trowd\\cellx6000\\pard\\intbl\\itap2 in\\nestcell{\\*\\nesttableprops\\trowd\\trqc"
                       "\\cellx3000\\nestrow}\\pard\\intbl\\cell\\row\\pard\\par}")
         << "in" << 0 << (1500 + 1500) / 15.0;
+    // The text after a list number starts at the hanging indent (720 twips in).
+    QTest::newRow("hanging indent: the tab after the number")
+        << QByteArray("{\\rtf1\\margl1440 \\li720\\fi-360 1.\\tab text\\par}") << "text" << 0 << (1440 + 720) / 15.0;
+    QTest::newRow("hanging indent: an explicit stop before it wins")
+        << QByteArray("{\\rtf1\\margl1440 \\li1440\\fi-1080\\tx720 1.\\tab text\\par}") << "text" << 0 << (1440 + 720) / 15.0;
     // A row kept whole goes to the next page when its second line does not fit.
     QTest::newRow("kept row: on the next page, first line")
         << "{\\rtf1" + kSmallPage + Lines(6) + "\\trowd\\trkeep\\cellx3000\\pard\\intbl first\\line second\\cell\\row\\pard\\par}"

@@ -127,13 +127,13 @@ void ReadingTest::linesFillTheTextWidthOfTheirPaper() {
         QTextBlock first = paged.sectionDocument(section)->begin();
         while (first.text().isEmpty()) first = first.next();
         QVERIFY(first.layout()->lineCount() > 1);
-        QVERIFY2(qAbs(first.layout()->lineAt(0).width() - widths[section]) < 1,
+        QVERIFY2(qAbs(first.layout()->lineAt(0).width() / velmora::kLayoutScale - widths[section]) < 1,
                  qPrintable(QString::number(first.layout()->lineAt(0).width())));
     }
     // Laid out as wide as the window instead, both sections take its width.
     paged.layOut(PagedDocument::Flow::WindowWidth, 500);
     QCOMPARE(int(paged.pages().size()), 2);
-    QVERIFY(paged.sectionDocument(1)->findBlock(0).layout()->lineAt(0).width() < 500);
+    QVERIFY(paged.sectionDocument(1)->findBlock(0).layout()->lineAt(0).width() < 500 * velmora::kLayoutScale);
 }
 
 void ReadingTest::selectionAndCopyRunThroughSections() {
@@ -204,7 +204,7 @@ void ReadingTest::wideTableCanBeReached() {
     for (QTextFrame* frame : shown->rootFrame()->childFrames())
         if ((table = qobject_cast<QTextTable*>(frame))) break;
     QVERIFY(table);
-    const qreal right = shown->documentLayout()->frameBoundingRect(table).right();
+    const qreal right = shown->documentLayout()->frameBoundingRect(table).right() / velmora::kLayoutScale;
     QScrollBar* bar = view.horizontalScrollBar();
     QVERIFY(bar->maximum() > 0);
     bar->setValue(bar->maximum());
