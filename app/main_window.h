@@ -75,6 +75,8 @@ private:
     void enterList();
     void selectRow(int row);
     int visibleRowCount() const;
+    // The list row showing the row-th entry (found), passing over the group's heading.
+    QTreeWidgetItem* entryRow(int row) const;
     bool handleListKey(int key);
     void showListMenu(const QPoint& at);
 
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<velmora::DocumentView> m_view;
     std::future<std::unique_ptr<velmora::search::TemplateIndex>> m_indexBuild;  // started with the window
     std::unique_ptr<velmora::search::TemplateIndex> m_index;
+    QTreeWidgetItem* m_moreHeading = nullptr;  // "More templates", above the group's entries
     velmora::SavePathPrompt m_savePathPrompt = velmora::AskSavePathWithDialog;
     QLabel* m_statusText = nullptr;
     QPushButton* m_openFolderButton = nullptr;
