@@ -34,6 +34,8 @@ constexpr std::array<Xapian::termpos, kFieldCount> kFieldStart{1, 1, 1'000'000, 
 // A template whose caption the query covers whole gains this share of its relevance:
 // «трудовой договор» is the template of that name before the ones that mention it.
 constexpr double kCaptionCoverBonus = 0.5;
+// A synonym of the user's word counts this share of the word itself.
+constexpr double kSynonymWeight = 0.8;
 // Two neighbouring words of the query found side by side add this share of their weight.
 constexpr double kPhraseBonus = 0.5;
 // BM25's term-frequency saturation and length normalisation: templates differ in
@@ -514,13 +516,15 @@ SearchQuery TemplateIndex::Prepare(std::u16string_view query) const
                 if (member.words.size() > longest && memberMatches(member, content, at))
                     longest = member.words.size();
         SearchQuery::Concept meaning;
+        SearchQuery::Sense& own = meaning.senses[0];
+        SearchQuery::Sense& synonyms = meaning.senses[1];
         if (longest == 1) {
-            meaning.single = content[at].stems;
+            own.single = content[at].stems;
         } else {
             std::vector<SearchQuery::StemIds> phrase;
             for (std::size_t k = at; k < at + longest; ++k)
                 phrase.push_back(content[k].stems);
-            meaning.phrases.push_back(std::move(phrase));
+            own.phrases.push_back(std::move(phrase));
         }
         for (const auto& group : m_synonyms) {
             const bool named = std::any_of(group.begin(), group.end(), [&](const SynonymMember& member) {
@@ -530,18 +534,25 @@ SearchQuery TemplateIndex::Prepare(std::u16string_view query) const
                 continue;
             for (const SynonymMember& member : group) {
                 if (member.words.size() == 1) {
-                    addSorted(meaning.single[Russian], member.stems[0][Russian]);
-                    addSorted(meaning.single[Kazakh], member.stems[0][Kazakh]);
+                    addSorted(synonyms.single[Russian], member.stems[0][Russian]);
+                    addSorted(synonyms.single[Kazakh], member.stems[0][Kazakh]);
                 } else {
-                    meaning.phrases.push_back(member.stems);
+                    synonyms.phrases.push_back(member.stems);
                 }
             }
         }
         for (const Language language : {Russian, Kazakh}) {
-            addSorted(prepared.m_marked[language], meaning.single[language]);
-            for (const auto& phrase : meaning.phrases)
-                for (const SearchQuery::StemIds& word : phrase)
-                    addSorted(prepared.m_marked[language], word[language]);
+            // A form the user typed is their own word, not a synonym of it.
+            std::vector<std::uint32_t> others;
+            std::set_difference(synonyms.single[language].begin(), synonyms.single[language].end(),
+                                own.single[language].begin(), own.single[language].end(), std::back_inserter(others));
+            synonyms.single[language] = std::move(others);
+            for (const SearchQuery::Sense& sense : meaning.senses) {
+                addSorted(prepared.m_marked[language], sense.single[language]);
+                for (const auto& phrase : sense.phrases)
+                    for (const SearchQuery::StemIds& word : phrase)
+                        addSorted(prepared.m_marked[language], word[language]);
+            }
         }
         prepared.m_concepts.push_back(std::move(meaning));
         at += longest;
@@ -568,70 +579,84 @@ SearchResult TemplateIndex::Search(const SearchQuery& query) const
     std::vector<std::array<std::vector<Xapian::Query>, kFieldCount>> meaningTerms;
     for (const SearchQuery::Concept& meaning : query.m_concepts) {
         std::vector<char> has(entries), caption(entries);
-        std::array<std::vector<Xapian::Query>, kFieldCount> terms, phrases;
-        for (const Language language : {Russian, Kazakh}) {
-            const Lexicon& lexicon = m_lexicons[language];
-            for (const std::uint32_t id : meaning.single[language]) {
-                const Stem& stem = lexicon.stems[id];
-                std::array<bool, kFieldCount> inField{};
-                for (const Posting& posting : stem.postings) {
-                    has[posting.entry] = 1;
-                    caption[posting.entry] |= isCaption(posting.field);
-                    hits[posting.entry] += static_cast<int>(posting.count);
-                    inField[static_cast<std::size_t>(posting.field)] = true;
-                }
-                for (std::size_t field = 0; field < kFieldCount; ++field)
-                    if (inField[field])
-                        terms[field].emplace_back(termOf(field, stem.text));
-            }
-            for (const auto& phrase : meaning.phrases) {
-                // A phrase is in a template whose text has all its words; the engine checks they stand together.
-                std::vector<int> words(entries), captionWords(entries);
-                std::array<std::vector<Xapian::Query>, kFieldCount> parts;
-                for (const SearchQuery::StemIds& word : phrase) {
-                    std::vector<char> wordHas(entries), wordCaption(entries);
-                    std::array<std::vector<Xapian::Query>, kFieldCount> forms;
-                    for (const std::uint32_t id : word[language]) {
-                        const Stem& stem = lexicon.stems[id];
-                        std::array<bool, kFieldCount> inField{};
-                        for (const Posting& posting : stem.postings) {
-                            wordHas[posting.entry] = 1;
-                            wordCaption[posting.entry] |= isCaption(posting.field);
-                            inField[static_cast<std::size_t>(posting.field)] = true;
-                        }
-                        for (std::size_t field = 0; field < kFieldCount; ++field)
-                            if (inField[field])
-                                forms[field].emplace_back(termOf(field, stem.text));
-                    }
-                    for (std::size_t e = 0; e < entries; ++e) {
-                        words[e] += wordHas[e];
-                        captionWords[e] += wordCaption[e];
+        std::array<std::array<std::vector<Xapian::Query>, kFieldCount>, 2> terms, phrases;
+        for (std::size_t s = 0; s < meaning.senses.size(); ++s) {
+            const SearchQuery::Sense& sense = meaning.senses[s];
+            for (const Language language : {Russian, Kazakh}) {
+                const Lexicon& lexicon = m_lexicons[language];
+                for (const std::uint32_t id : sense.single[language]) {
+                    const Stem& stem = lexicon.stems[id];
+                    std::array<bool, kFieldCount> inField{};
+                    for (const Posting& posting : stem.postings) {
+                        has[posting.entry] = 1;
+                        caption[posting.entry] |= isCaption(posting.field);
+                        hits[posting.entry] += static_cast<int>(posting.count);
+                        inField[static_cast<std::size_t>(posting.field)] = true;
                     }
                     for (std::size_t field = 0; field < kFieldCount; ++field)
-                        if (!forms[field].empty())
-                            parts[field].emplace_back(Xapian::Query::OP_OR, forms[field].begin(), forms[field].end());
+                        if (inField[field])
+                            terms[s][field].emplace_back(termOf(field, stem.text));
                 }
-                const int size = static_cast<int>(phrase.size());
-                for (std::size_t e = 0; e < entries; ++e) {
-                    if (words[e] == size) {
-                        has[e] = 1;
-                        ++hits[e];
+                for (const auto& phrase : sense.phrases) {
+                    // A phrase is in a template whose text has all its words; the engine checks they stand together.
+                    std::vector<int> words(entries), captionWords(entries);
+                    std::array<std::vector<Xapian::Query>, kFieldCount> parts;
+                    for (const SearchQuery::StemIds& word : phrase) {
+                        std::vector<char> wordHas(entries), wordCaption(entries);
+                        std::array<std::vector<Xapian::Query>, kFieldCount> forms;
+                        for (const std::uint32_t id : word[language]) {
+                            const Stem& stem = lexicon.stems[id];
+                            std::array<bool, kFieldCount> inField{};
+                            for (const Posting& posting : stem.postings) {
+                                wordHas[posting.entry] = 1;
+                                wordCaption[posting.entry] |= isCaption(posting.field);
+                                inField[static_cast<std::size_t>(posting.field)] = true;
+                            }
+                            for (std::size_t field = 0; field < kFieldCount; ++field)
+                                if (inField[field])
+                                    forms[field].emplace_back(termOf(field, stem.text));
+                        }
+                        for (std::size_t e = 0; e < entries; ++e) {
+                            words[e] += wordHas[e];
+                            captionWords[e] += wordCaption[e];
+                        }
+                        for (std::size_t field = 0; field < kFieldCount; ++field)
+                            if (!forms[field].empty())
+                                parts[field].emplace_back(Xapian::Query::OP_OR, forms[field].begin(), forms[field].end());
                     }
-                    caption[e] |= captionWords[e] == size;
+                    const int size = static_cast<int>(phrase.size());
+                    for (std::size_t e = 0; e < entries; ++e) {
+                        if (words[e] == size) {
+                            has[e] = 1;
+                            ++hits[e];
+                        }
+                        caption[e] |= captionWords[e] == size;
+                    }
+                    for (std::size_t field = 0; field < kFieldCount; ++field)
+                        if (parts[field].size() == phrase.size())
+                            phrases[s][field].emplace_back(Xapian::Query::OP_PHRASE, parts[field].begin(),
+                                                           parts[field].end(),
+                                                           static_cast<Xapian::termcount>(phrase.size() + 1));
                 }
-                for (std::size_t field = 0; field < kFieldCount; ++field)
-                    if (parts[field].size() == phrase.size())
-                        phrases[field].emplace_back(Xapian::Query::OP_PHRASE, parts[field].begin(), parts[field].end(),
-                                                    static_cast<Xapian::termcount>(phrase.size() + 1));
             }
         }
+        // In each field the better of the user's own word and its synonyms counts.
         std::vector<Xapian::Query> fields;
+        std::array<std::vector<Xapian::Query>, kFieldCount> neighbours;
         for (std::size_t field = 0; field < kFieldCount; ++field) {
-            std::vector<Xapian::Query> subqueries = terms[field];
-            subqueries.insert(subqueries.end(), phrases[field].begin(), phrases[field].end());
-            if (!subqueries.empty())
+            std::vector<Xapian::Query> senses;
+            for (std::size_t s = 0; s < 2; ++s) {
+                std::vector<Xapian::Query> subqueries = terms[s][field];
+                subqueries.insert(subqueries.end(), phrases[s][field].begin(), phrases[s][field].end());
+                neighbours[field].insert(neighbours[field].end(), terms[s][field].begin(), terms[s][field].end());
+                if (subqueries.empty())
+                    continue;
+                const Xapian::Query sense(Xapian::Query::OP_SYNONYM, subqueries.begin(), subqueries.end());
+                senses.push_back(s == 0 ? sense : Xapian::Query(Xapian::Query::OP_SCALE_WEIGHT, sense, kSynonymWeight));
+            }
+            if (!senses.empty())
                 fields.emplace_back(Xapian::Query::OP_SCALE_WEIGHT,
-                                    Xapian::Query(Xapian::Query::OP_SYNONYM, subqueries.begin(), subqueries.end()),
+                                    Xapian::Query(Xapian::Query::OP_MAX, senses.begin(), senses.end()),
                                     kFieldWeight[field]);
         }
         const auto templatesWithIt = std::count(has.begin(), has.end(), 1);
@@ -639,7 +664,7 @@ SearchResult TemplateIndex::Search(const SearchQuery& query) const
         if (!fields.empty())
             queries.emplace_back(Xapian::Query::OP_SCALE_WEIGHT,
                                  Xapian::Query(Xapian::Query::OP_OR, fields.begin(), fields.end()), weight);
-        meaningTerms.push_back(std::move(terms));
+        meaningTerms.push_back(std::move(neighbours));
         for (std::size_t e = 0; e < entries; ++e) {
             found[e] += has[e];
             inCaption[e] |= caption[e];

@@ -79,9 +79,16 @@ public:
 private:
     friend class TemplateIndex;
     using StemIds = std::array<std::vector<std::uint32_t>, 2>;  // Russian, Kazakh; sorted
+    // What stands for a word of the query: stems of single words, and runs of
+    // words (word by word) that must stand together.
+    struct Sense {
+        StemIds single;
+        std::vector<std::vector<StemIds>> phrases;
+    };
+    // A word of the query (or a run of words a synonym names): the user's own
+    // words and their forms, and their synonyms, which weigh a little less.
     struct Concept {
-        StemIds single;                        // stems of the word, its forms and one-word synonyms
-        std::vector<std::vector<StemIds>> phrases;  // synonyms of several words, word by word
+        std::array<Sense, 2> senses;  // own, synonyms
     };
     std::vector<Concept> m_concepts;
     StemIds m_marked;  // every stem a hit may have, for marking hits in a text
