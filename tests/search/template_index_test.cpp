@@ -111,6 +111,7 @@ TEST_F(ShippedIndexTest, FindsTheTemplatesAUserMeans)
         {"договор директор", "Трудовой_договор_с_директором_компании", {}},
         {"пожарн", "Инструкция_по_пожарной_безопасности", {}},
         {"расчёт компенсации", "Акт_о_расчете_компенсации_за_исп_лич_имущ", {}},
+        {"дисциплинарное взыскание", "Приказ_о_наложении_дисциплинарного_взыскания", {}},
     };
     for (const Case& c : cases) {
         const auto found = positionsOf(s_index->Find(Utf16FromUtf8(c.query)));
@@ -123,7 +124,7 @@ TEST_F(ShippedIndexTest, FindsTheTemplatesAUserMeans)
                 << c.query << " should find " << caption;
     }
     EXPECT_TRUE(s_index->Find(u"фотосинтез").empty());
-    EXPECT_EQ(s_index->Find(u"").size(), 41u);
+    EXPECT_EQ(s_index->Find(u"").size(), static_cast<std::size_t>(velmora::kDocumentCount));
 }
 
 TEST_F(ShippedIndexTest, EveryTemplateHasText)
