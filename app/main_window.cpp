@@ -16,6 +16,7 @@
 #include "ui_main_window.h"
 #include "velmora_application.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDateTime>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -75,6 +77,20 @@ QString listPicture(int index, int extent)
 {
     const QString name = index == 1 ? QStringLiteral(":/icons/document_selected") : QStringLiteral(":/icons/document");
     return extent > 16 ? name + QStringLiteral("@2x.png") : name + QStringLiteral(".png");
+}
+
+// The heading of the group "More templates": a row that cannot be selected, so the
+// keyboard and the mouse pass over it, in bold with the list's own text colour.
+QTreeWidgetItem* moreTemplatesHeading(const QString& text)
+{
+    auto* heading = new QTreeWidgetItem(QStringList{text, QString()});
+    heading->setFlags(Qt::NoItemFlags);
+    QFont font = heading->font(0);
+    font.setBold(true);
+    heading->setFont(0, font);
+    heading->setForeground(0, QApplication::palette().brush(QPalette::Active, QPalette::Text));
+    heading->setToolTip(0, text);
+    return heading;
 }
 
 QIcon entryIcon(const velmora::TCatalogEntry& entry)
@@ -151,6 +167,8 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
     }
     ui->SearchEdit->installEventFilter(this);
     ui->TreeView1->installEventFilter(this);
+    // The search's index is ready by the time anyone types.
+    m_indexBuild = std::async(std::launch::async, &velmora::search::IndexShippedTemplates);
 
     ui->TreeView1->setFocus(Qt::OtherFocusReason);
 }
@@ -163,6 +181,8 @@ void TForm1::fillDocumentList()
                         velmora::kTemplatesCheckedOn.day);
     QList<QTreeWidgetItem*> items;
     for (const velmora::TCatalogEntry& entry : velmora::DocumentCatalog()) {
+        if (entry.position == velmora::kCatalogueCount)
+            items.append(m_moreHeading = moreTemplatesHeading(tr("More templates")));
         auto* item = new QTreeWidgetItem(QStringList{captionText(entry), QString()});
         item->setIcon(0, entryIcon(entry));
         item->setData(0, kPositionRole, entry.position);
@@ -293,9 +313,17 @@ bool TForm1::handleListKey(int key)
     return false;
 }
 
+QTreeWidgetItem* TForm1::entryRow(int row) const
+{
+    if (row < 0 || row >= velmora::kDocumentCount)
+        return nullptr;
+    const bool pastHeading = m_moreHeading && row >= ui->TreeView1->indexOfTopLevelItem(m_moreHeading);
+    return ui->TreeView1->topLevelItem(pastHeading ? row + 1 : row);
+}
+
 void TForm1::selectRow(int row)
 {
-    QTreeWidgetItem* item = ui->TreeView1->topLevelItem(row);
+    QTreeWidgetItem* item = entryRow(row);
     if (!item)
         return;
     ui->TreeView1->setCurrentItem(item);
@@ -306,21 +334,23 @@ void TForm1::selectRow(int row)
 int TForm1::visibleRowCount() const
 {
     int rows = 0;
-    while (rows < ui->TreeView1->topLevelItemCount() && !ui->TreeView1->topLevelItem(rows)->isHidden())
+    while (rows < velmora::kDocumentCount && !entryRow(rows)->isHidden())
         ++rows;
     return rows;
 }
 
 void TForm1::enterList()
 {
+    // Down or Enter in the search field takes the best match, also when the entry
+    // selected before is still listed: Enter, Enter must send what is listed first.
     ui->TreeView1->setFocus(Qt::TabFocusReason);
-    if (ui->TreeView1->selectedItems().isEmpty() && visibleRowCount() > 0)
+    if (visibleRowCount() > 0)
         selectRow(0);
 }
 
 void TForm1::showListMenu(const QPoint& at)
 {
-    if (QTreeWidgetItem* item = ui->TreeView1->itemAt(at)) {
+    if (QTreeWidgetItem* item = ui->TreeView1->itemAt(at); item && item != m_moreHeading) {
         ui->TreeView1->setCurrentItem(item);
         item->setSelected(true);
     }
@@ -333,32 +363,70 @@ void TForm1::showListMenu(const QPoint& at)
     menu.exec(ui->TreeView1->viewport()->mapToGlobal(at));
 }
 
+velmora::search::TemplateIndex& TForm1::searchIndex()
+{
+    // Built on a worker thread since the window was made; the first search waits
+    // for what is left of it. A failed build is reported, and tried again next time.
+    if (!m_index) {
+        if (m_indexBuild.valid())
+            m_index = m_indexBuild.get();
+        else
+            m_index = velmora::search::IndexShippedTemplates();
+    }
+    return *m_index;
+}
+
+QString TForm1::searchNote(const velmora::search::SearchResult& result) const
+{
+    QStringList parts;
+    if (!result.readAs.empty())
+        parts << tr("Showing results for: %1").arg(QString::fromStdString(result.readAs));
+    switch (result.note) {
+    case velmora::search::SearchNote::NotEveryWord:
+        parts << tr("Showing templates where not every word was found");
+        break;
+    case velmora::search::SearchNote::NoGoodMatch:
+        parts << tr("No template fits; the nearest by their text:");
+        break;
+    case velmora::search::SearchNote::NothingFound:
+        parts << (result.suggestion.empty()
+                      ? tr("Nothing found. Try other words, or a part of the template's name")
+                      : tr("Nothing found. Did you mean «%1»?").arg(QString::fromStdString(result.suggestion)));
+        break;
+    case velmora::search::SearchNote::None:
+        break;
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
 void TForm1::filterList(const QString& query)
 {
-    std::vector<velmora::search::SearchHit> found;
+    velmora::search::SearchResult result;
     velmora::search::SearchQuery prepared;
     if (!query.trimmed().isEmpty()) {
-        if (!m_index)
-            m_index = velmora::search::IndexShippedTemplates();
-        prepared = m_index->Prepare(query.toStdU16String());
+        prepared = searchIndex().Prepare(query.toStdU16String());
+        if (!prepared.IsEmpty())
+            result = searchIndex().Search(prepared);
     }
+    std::vector<velmora::search::SearchHit>& found = result.hits;
     if (prepared.IsEmpty()) {
         for (const velmora::TCatalogEntry& entry : velmora::DocumentCatalog())
-            found.push_back({entry.position, 0, 0});
-    } else {
-        found = m_index->Find(prepared);
+            found.push_back({entry.position, 0, 0, false, 0.0});
     }
 
     // The rows are relabelled in place: row r shows the r-th entry found, and
     // each row carries its entry's catalogue position, which is all that the
-    // display cycle and Send to Word are given.
+    // display cycle and Send to Word are given. Found entries make one list, so the
+    // group's heading shows only while the whole list does.
     const std::optional<int> selected = selectedPosition();
     QTreeWidget* list = ui->TreeView1;
     {
         const QSignalBlocker blocker(list);
         list->clearSelection();
-        for (int row = 0; row < list->topLevelItemCount(); ++row) {
-            QTreeWidgetItem* item = list->topLevelItem(row);
+        if (m_moreHeading)
+            m_moreHeading->setHidden(!prepared.IsEmpty());
+        for (int row = 0; row < velmora::kDocumentCount; ++row) {
+            QTreeWidgetItem* item = entryRow(row);
             const bool used = row < static_cast<int>(found.size());
             item->setHidden(!used);
             if (!used)
@@ -382,15 +450,13 @@ void TForm1::filterList(const QString& query)
     }
     // The hit counts' column shows only while a search is on.
     list->setColumnHidden(1, prepared.IsEmpty());
-    if (found.empty())
-        ui->StatusBar1->showMessage(tr("No template matches «%1»").arg(query.trimmed()));
+    if (const QString note = searchNote(result); !note.isEmpty())
+        ui->StatusBar1->showMessage(note);
     else
         ui->StatusBar1->clearMessage();
-    // The entry still selected stays in sight; otherwise the best matches are.
-    if (const QList<QTreeWidgetItem*> kept = list->selectedItems(); !kept.isEmpty())
-        list->scrollToItem(kept.first());
-    else
-        list->scrollToTop();
+    // A new query shows its best matches, also when the entry selected before is
+    // among them further down.
+    list->scrollToTop();
     highlightHits();
 }
 
@@ -403,6 +469,7 @@ void TForm1::highlightHits()
     const QString query = ui->SearchEdit->text();
     if (m_index && selectedPosition() && !query.trimmed().isEmpty()) {
         const velmora::search::SearchQuery prepared = m_index->Prepare(query.toStdU16String());
+        // Stop words («по», «и») are no hits: the index never marks them.
         const velmora::PagedDocument& paged = ui->RichEdit1->pagedDocument();
         for (int section = 0; section < paged.sectionCount(); ++section) {
             const int base = paged.sectionBase(section);
@@ -418,9 +485,10 @@ void TForm1::highlightHits()
 std::optional<int> TForm1::selectedPosition() const
 {
     const QList<QTreeWidgetItem*> selected = ui->TreeView1->selectedItems();
-    if (selected.isEmpty())
+    const QVariant position = selected.isEmpty() ? QVariant() : selected.first()->data(0, kPositionRole);
+    if (!position.isValid())
         return std::nullopt;
-    return selected.first()->data(0, kPositionRole).toInt();
+    return position.toInt();
 }
 
 void TForm1::TreeView1Change()
@@ -525,7 +593,27 @@ std::span<const std::byte> TForm1::storedDocumentAt(int position) const
 
 void TForm1::reportOpenedNew(const std::filesystem::path& file)
 {
-    reportOpened(file, tr("Opened %1 in %2").arg(pathText(file.filename()), pathText(file.parent_path())));
+    reportOpened(file, tr("Opened %1 in %2").arg(pathText(file.filename()), folderForUser(file.parent_path())));
+}
+
+QString TForm1::folderForUser(const std::filesystem::path& folder) const
+{
+    // «Documents › XELD» reads better than /home/user/Documents/XELD; the full path is the tooltip.
+    const QString path = QDir::cleanPath(pathText(folder));
+    const QString documents = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString home = QDir::cleanPath(QDir::homePath());
+    const QString arrow = QStringLiteral(" › ");
+    auto below = [&path](const QString& root) {
+        return !root.isEmpty() && path.startsWith(root + QLatin1Char('/')) ? path.mid(root.size() + 1) : QString();
+    };
+    if (path == documents)
+        return QStandardPaths::displayName(QStandardPaths::DocumentsLocation);
+    if (const QString rest = below(documents); !rest.isEmpty())
+        return QStandardPaths::displayName(QStandardPaths::DocumentsLocation) + arrow
+               + rest.split(QLatin1Char('/')).join(arrow);
+    if (const QString rest = below(home); !rest.isEmpty())
+        return tr("Home folder") + arrow + rest.split(QLatin1Char('/')).join(arrow);
+    return QDir::toNativeSeparators(path);
 }
 
 void TForm1::reportEarlierFolder()
@@ -546,6 +634,7 @@ void TForm1::reportOpened(const std::filesystem::path& file, const QString& mess
 {
     m_statusFolder = file.parent_path();
     m_statusText->setText(message);
+    m_openFolderButton->setToolTip(QDir::toNativeSeparators(pathText(m_statusFolder)));
     m_openFolderButton->show();
 }
 

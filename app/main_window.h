@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,6 +24,7 @@ namespace velmora {
 class DocumentView;
 namespace search {
 class TemplateIndex;
+struct SearchResult;
 }
 }  // namespace velmora
 
@@ -66,11 +68,15 @@ private:
     void showAboutBox();
 
     // The search.
+    velmora::search::TemplateIndex& searchIndex();
+    QString searchNote(const velmora::search::SearchResult& result) const;
     void filterList(const QString& query);
     void highlightHits();
     void enterList();
     void selectRow(int row);
     int visibleRowCount() const;
+    // The list row showing the row-th entry (found), passing over the group's heading.
+    QTreeWidgetItem* entryRow(int row) const;
     bool handleListKey(int key);
     void showListMenu(const QPoint& at);
 
@@ -80,12 +86,16 @@ private:
     void reportOpened(const std::filesystem::path& file, const QString& message);
     // "Opened <file> in <folder>", for a file the program has just written.
     void reportOpenedNew(const std::filesystem::path& file);
+    // A folder as a user names it: «Documents › XELD».
+    QString folderForUser(const std::filesystem::path& folder) const;
 
     std::unique_ptr<Ui::TForm1> ui;
     velmora::WorkFolder m_workFolder;
     std::unique_ptr<velmora::IFileOpener> m_opener;
     std::unique_ptr<velmora::DocumentView> m_view;
-    std::unique_ptr<velmora::search::TemplateIndex> m_index;  // built at the first search
+    std::future<std::unique_ptr<velmora::search::TemplateIndex>> m_indexBuild;  // started with the window
+    std::unique_ptr<velmora::search::TemplateIndex> m_index;
+    QTreeWidgetItem* m_moreHeading = nullptr;  // "More templates", above the group's entries
     velmora::SavePathPrompt m_savePathPrompt = velmora::AskSavePathWithDialog;
     QLabel* m_statusText = nullptr;
     QPushButton* m_openFolderButton = nullptr;
