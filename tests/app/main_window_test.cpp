@@ -388,6 +388,7 @@ void MainWindowTest::searchFiltersWithoutBreakingPositions()
 
 void MainWindowTest::searchFieldKeys()
 {
+    const qsizetype rows = visibleCaptions().size();
     QTest::keyClick(m_window.get(), Qt::Key_K, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), searchField());
     typeText(searchField(), "фотосинтез");
@@ -400,7 +401,7 @@ void MainWindowTest::searchFieldKeys()
     clear->trigger();
     QVERIFY(searchField()->text().isEmpty());
     QVERIFY(!clear->isVisible());
-    QCOMPARE(visibleCaptions().size(), 41);
+    QCOMPARE(visibleCaptions().size(), rows);
     typeText(searchField(), "фотосинтез");
 
     searchField()->setFocus();
