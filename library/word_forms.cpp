@@ -291,7 +291,7 @@ DeclinedText DeclinePosition(std::string_view position, GrammaticalCase grammati
     return result;
 }
 
-std::optional<std::string> AmountInWords(std::string_view amount, DocumentLanguage language)
+std::optional<std::string> AmountInWords(std::string_view amount, DocumentLanguage language, bool withCurrency)
 {
     std::string digits, cents;
     bool inCents = false;
@@ -317,6 +317,8 @@ std::optional<std::string> AmountInWords(std::string_view amount, DocumentLangua
         cents += '0';
     if (cents.empty())
         cents = "00";
+    if (!withCurrency)
+        return language == DocumentLanguage::Kazakh ? KazakhNumber(value) : RussianNumber(value);
     if (language == DocumentLanguage::Kazakh)
         return KazakhNumber(value) + " теңге " + cents + " тиын";
     return RussianNumber(value) + " тенге " + cents + " тиын";
@@ -348,7 +350,7 @@ bool FieldHasForm(const FieldDefinition& field, std::string_view form)
     case FieldKind::Position:
         return CaseOfForm(form).has_value();
     case FieldKind::Amount:
-        return form == "words";
+        return form == "words" || form == "wordsonly";
     default:
         return false;
     }
@@ -367,7 +369,7 @@ DeclinedText MakeFieldForm(const FieldDefinition& field, std::string_view typed,
     if (!FieldHasForm(field, form))
         return {value, false, value};
     if (field.kind == FieldKind::Amount)
-        return {AmountInWords(value, language).value_or(value), true, {}};
+        return {AmountInWords(value, language, form == "words").value_or(value), true, {}};
     // Kazakh texts are written to take names and positions as they are typed.
     if (language == DocumentLanguage::Kazakh)
         return {field.kind == FieldKind::PersonName && form.ends_with("initials") ? NameWithInitials(value) : value, true, {}};

@@ -101,6 +101,7 @@ TEST(AmountInWords, RussianAndKazakh)
     EXPECT_EQ(AmountInWords("2 000 000", Russian), "два миллиона тенге 00 тиын");
     EXPECT_EQ(AmountInWords("11 214,07", Russian), "одиннадцать тысяч двести четырнадцать тенге 07 тиын");
     EXPECT_EQ(AmountInWords("0", Kazakh), "нөл теңге 00 тиын");
+    EXPECT_EQ(AmountInWords("412 500", Russian, false), "четыреста двенадцать тысяч пятьсот");
     EXPECT_EQ(AmountInWords("12,345", Russian), std::nullopt);
     EXPECT_EQ(AmountInWords("сто", Russian), std::nullopt);
 }
