@@ -2,6 +2,7 @@
 
 #include "field_values.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -269,9 +270,11 @@ DeclinedText DeclinePosition(std::string_view position, GrammaticalCase grammati
                 continue;
             }
             // «шеф-повар», «вице-президент»: the first part of these stays.
+            // So do a Latin or abbreviated first part («HR-менеджер», «IT-специалист»).
+            const bool latin = std::none_of(part.begin(), part.end(), [](char32_t c) { return c >= 0x400 && c <= 0x4FF; });
             const bool fixedPart = head.empty() && word.find(U'-') + 1 < word.size()
-                                   && std::u32string_view(U" шеф вице экс обер штаб унтер лейб генерал контр ")
-                                              .find(U" " + LowerText(part) + U" ") != std::u32string_view::npos;
+                                   && (latin || std::u32string_view(U" шеф вице экс обер штаб унтер лейб генерал контр ")
+                                                    .find(U" " + LowerText(part) + U" ") != std::u32string_view::npos);
             const auto noun = fixedPart ? std::optional<std::u32string>(part) : DeclineNoun(part, grammaticalCase);
             declined = declined && noun.has_value();
             head += (head.empty() ? U"" : U"-") + noun.value_or(part);

@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{"врач", Instrumental, "врачом", true},
                       PositionCase{"шеф-повар", Prepositional, "шеф-поваре", true},
                       PositionCase{"атташе", Genitive, "атташе", false},
-                      PositionCase{"HR-менеджер", Genitive, "HR-менеджер", false}));
+                      PositionCase{"HR-менеджер", Genitive, "HR-менеджера", true},
+                      PositionCase{"Manager", Genitive, "Manager", false}));
 
 TEST(AmountInWords, RussianAndKazakh)
 {
