@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,6 +24,7 @@ namespace velmora {
 class DocumentView;
 namespace search {
 class TemplateIndex;
+struct SearchResult;
 }
 }  // namespace velmora
 
@@ -66,6 +68,8 @@ private:
     void showAboutBox();
 
     // The search.
+    velmora::search::TemplateIndex& searchIndex();
+    QString searchNote(const velmora::search::SearchResult& result) const;
     void filterList(const QString& query);
     void highlightHits();
     void enterList();
@@ -89,7 +93,8 @@ private:
     velmora::WorkFolder m_workFolder;
     std::unique_ptr<velmora::IFileOpener> m_opener;
     std::unique_ptr<velmora::DocumentView> m_view;
-    std::unique_ptr<velmora::search::TemplateIndex> m_index;  // built at the first search
+    std::future<std::unique_ptr<velmora::search::TemplateIndex>> m_indexBuild;  // started with the window
+    std::unique_ptr<velmora::search::TemplateIndex> m_index;
     QTreeWidgetItem* m_moreHeading = nullptr;  // "More templates", above the group's entries
     velmora::SavePathPrompt m_savePathPrompt = velmora::AskSavePathWithDialog;
     QLabel* m_statusText = nullptr;

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QSettings>
 #include <QSplitter>
@@ -57,6 +58,11 @@ private slots:
     void searchFiltersWithoutBreakingPositions();
     void searchFieldKeys();
     void selectionSurvivesAFilterThatKeepsIt();
+    void enterTakesTheBestMatchAlsoWhenTheSelectionIsKept_data();
+    void enterTakesTheBestMatchAlsoWhenTheSelectionIsKept();
+    void statusBarSaysHowTheQueryWasRead_data();
+    void statusBarSaysHowTheQueryWasRead();
+    void stopWordsAreNotMarked();
     void firstArrowKeyFromAFreshStartSelectsAnEnd_data();
     void firstArrowKeyFromAFreshStartSelectsAnEnd();
     void doubleClickAndEnterSendToWord();
@@ -350,6 +356,8 @@ void MainWindowTest::searchFiltersWithoutBreakingPositions_data()
     QTest::newRow("stem") << "увольнение" << "Приказ_об_увольнении" << 23;
     QTest::newRow("ё as е, two words") << "расчёт компенсации" << "Акт_о_расчете_компенсации_за_исп_лич_имущ" << 32;
     QTest::newRow("caption before text") << "директор" << "Трудовой_договор_с_директором_компании" << 7;
+    QTest::newRow("the group's entry first") << "дисциплинарное взыскание"
+                                             << "Приказ_о_наложении_дисциплинарного_взыскания" << 41;
 }
 
 void MainWindowTest::searchFiltersWithoutBreakingPositions()
@@ -413,10 +421,79 @@ void MainWindowTest::selectionSurvivesAFilterThatKeepsIt()
     QCOMPARE(m_opener->requests.back().file, m_window->workFolder().HandOffPath("Приказ_о_расторжении_трудового_договора"));
 
     // A filter that drops it leaves nothing selected, so nothing is sent.
-    typeText(searchField(), " фотосинтез");
+    searchField()->clear();
+    typeText(searchField(), "огнетушитель");
+    QVERIFY(!visibleCaptions().contains("Приказ_о_расторжении_трудового_договора"));
     QVERIFY(list()->selectedItems().isEmpty());
     m_window->findChild<QAction*>("SendtoWord1")->trigger();
     QCOMPARE(m_opener->requests.size(), size_t(1));
+}
+
+void MainWindowTest::enterTakesTheBestMatchAlsoWhenTheSelectionIsKept_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Down") << int(Qt::Key_Down);
+}
+
+void MainWindowTest::enterTakesTheBestMatchAlsoWhenTheSelectionIsKept()
+{
+    QFETCH(int, key);
+    select(40);  // Трудовой_договор_с_мигрантом, last in the list
+    searchField()->setFocus();
+    typeText(searchField(), "правила по безопасности");
+    const QStringList shown = visibleCaptions();
+    QCOMPARE(shown.first(), QString("Правила_по_безопасности_и_охране_труда"));
+    // The new query shows its best matches, not the entry kept further down.
+    QCOMPARE(list()->verticalScrollBar()->value(), 0);
+
+    QTest::keyClick(searchField(), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), list());
+    QCOMPARE(list()->selectedItems().size(), 1);
+    QCOMPARE(list()->selectedItems().first()->text(0), shown.first());
+    QTest::keyClick(list(), Qt::Key_Return);
+    QCOMPARE(m_opener->requests.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(m_opener->requests[0].file.filename().string()), shown.first() + ".rtf");
+    QVERIFY(m_errors.isEmpty());
+}
+
+void MainWindowTest::statusBarSaysHowTheQueryWasRead_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("wrong layout") << "uhfabr jngecrjd" << "График_отпусков" << "Showing results for: график отпусков";
+    QTest::newRow("typo") << "штатное рассписание " << "Штатное_расписание" << "Showing results for: штатное расписание";
+    QTest::newRow("a word no template has")
+        << "уволить за фотосинтез" << "" << "Showing templates where not every word was found";
+    QTest::newRow("only near by text") << "командировка" << "" << "No template fits; the nearest by their text:";
+    QTest::newRow("nothing at all") << "фотосинтез" << "" << "Nothing found. Try other words, or a part of the template's name";
+}
+
+void MainWindowTest::statusBarSaysHowTheQueryWasRead()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, first);
+    QFETCH(QString, note);
+    searchField()->setFocus();
+    typeText(searchField(), query);
+    if (!first.isEmpty())
+        QCOMPARE(visibleCaptions().value(0), first);
+    QCOMPARE(m_window->statusBar()->currentMessage(), note);
+    searchField()->clear();
+    QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
+}
+
+void MainWindowTest::stopWordsAreNotMarked()
+{
+    select(22);  // Приказ_о_расторжении_трудового_договора: «по соглашению сторон»
+    searchField()->setFocus();
+    typeText(searchField(), "по соглашению ");
+    select(22);
+    const QString text = view()->pagedDocument().sectionDocument(0)->toPlainText();
+    QVERIFY(!view()->searchHits().empty());
+    for (const velmora::TextRange& hit : view()->searchHits())
+        QVERIFY2(text.mid(hit.begin, hit.length).toLower() != "по", qPrintable(text.mid(hit.begin, 20)));
 }
 
 void MainWindowTest::firstArrowKeyFromAFreshStartSelectsAnEnd_data()
@@ -507,10 +584,11 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
 {
     const auto& folder = m_window->workFolder();
     QString proposed;
-    QString answer;
+    velmora::SaveChoice answer;
+    QStringList answers;  // taken first, one a prompt
     m_window->setSavePathPrompt([&](QWidget*, const QString& path, const QString&) {
         proposed = path;
-        return answer;
+        return answers.isEmpty() ? answer : velmora::SaveChoice(answers.takeFirst());
     });
     auto* action = m_window->findChild<QAction*>("NewFromTemplate1");
     QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -522,14 +600,25 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
     const QString expectedName = "Трудовой договор " + QDate::currentDate().toString("dd.MM.yyyy") + ".rtf";
     // In the system's own characters and with Qt's separators: on Windows a narrow
     // string is the ANSI code page, which has no room for the Cyrillic name.
-    QCOMPARE(proposed, QString::fromStdU16String((folder.WorkFolderPath() / expectedName.toStdU16String()).generic_u16string()));
+    // The user's documents, which hold the work folder, not the work folder itself.
+    QCOMPARE(proposed,
+             QString::fromStdU16String((folder.WorkFolderPath().parent_path() / expectedName.toStdU16String()).generic_u16string()));
     QVERIFY(m_opener->requests.empty());
 
-    // A file the user confirmed replacing is replaced whole, through a temporary file.
+    // A file of that name that the user did not confirm replacing (another running copy
+    // made it after the dialog) is kept as it is.
     TempFolder elsewhere;
     const auto target = elsewhere.path() / velmora::testing::u8path("договор Иванова.rtf");
     writeFile(target, std::string(200000, 'x'));
-    answer = QString::fromStdU16String(target.u16string());
+    answer = velmora::SaveChoice(QString::fromStdU16String(target.u16string()));
+    action->trigger();
+    QCOMPARE(readFile(target), std::string(200000, 'x'));
+    QCOMPARE(m_errors.size(), 1);
+    m_errors.clear();
+    QVERIFY(m_opener->requests.empty());
+
+    // A file the user confirmed replacing is replaced whole, through a temporary file.
+    answer = velmora::SaveChoice(QString::fromStdU16String(target.u16string()), true);
     action->trigger();
     QVERIFY(readFile(target) == storedText("t_7"));
     QCOMPARE(std::distance(std::filesystem::directory_iterator(elsewhere.path()), {}), 1);
@@ -542,11 +631,24 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
     QVERIFY(!std::filesystem::exists(folder.HandOffPath("Трудовой_договор")));
 
     // A folder that cannot be written: an error, nothing opened.
-    answer = QString::fromStdString((elsewhere.path() / "missing" / "x.rtf").string());
+    answer = velmora::SaveChoice(QString::fromStdString((elsewhere.path() / "missing" / "x.rtf").string()));
     action->trigger();
     QCOMPARE(m_errors.size(), 1);
     QVERIFY2(m_errors[0].startsWith("Cannot create file "), qPrintable(m_errors[0]));
     QCOMPARE(m_opener->requests.size(), size_t(2));
+
+    // The work folder's scratch files are the program's, deleted at Exit: refused with
+    // a word why, and asked again.
+    m_errors.clear();
+    const auto kept = elsewhere.path() / "kept.rtf";
+    answers = {QString::fromStdU16String(folder.CurrentScratchPath().u16string()),
+               QString::fromStdU16String(folder.SecondScratchPath().u16string())};
+    answer = velmora::SaveChoice(QString::fromStdU16String(kept.u16string()));
+    action->trigger();
+    QCOMPARE(m_errors.size(), 2);
+    QVERIFY2(m_errors[0].contains("scratch file"), qPrintable(m_errors[0]));
+    QVERIFY(readFile(kept) == storedText("t_7"));
+    QVERIFY(!std::filesystem::exists(folder.SecondScratchPath()));
 }
 
 void MainWindowTest::tooltipsAndSplitterAreRemembered()
