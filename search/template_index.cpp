@@ -48,7 +48,7 @@ constexpr double kBm25B = 0.5;
 constexpr double kCommonShare = 0.75;
 constexpr double kCommonWeight = 0.35;
 // A template whose relevance reaches this share of the best one's is listed even
-// when it lacks a word that others have.
+// when it lacks a word that others have; so is one whose caption has a query word.
 constexpr double kListedShare = 0.5;
 // The best template leads the next by this factor to count as the answer when no
 // word of the query is in its caption.
@@ -743,7 +743,7 @@ SearchResult TemplateIndex::Search(const SearchQuery& query) const
             best = std::max(best, relevance[e]);
     std::vector<std::size_t> order;
     for (std::size_t e = 0; e < entries; ++e)
-        if (found[e] > 0 && (found[e] == most || relevance[e] >= kListedShare * best))
+        if (found[e] > 0 && (found[e] == most || inCaption[e] || relevance[e] >= kListedShare * best))
             order.push_back(e);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         if (relevance[a] != relevance[b])
