@@ -42,7 +42,7 @@ constexpr double kPhraseBonus = 0.5;
 // length by a factor of forty, and a short act must not win on length alone, nor
 // a long contract on its many hits.
 constexpr double kBm25K1 = 1.2;
-constexpr double kBm25B = 0.5;
+constexpr double kBm25B = 0.75;
 // A word found in this share of the templates or more («работник», «договор») says
 // little about which one is meant: it counts this much of its weight.
 constexpr double kCommonShare = 0.75;
