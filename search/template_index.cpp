@@ -454,6 +454,7 @@ SearchQuery TemplateIndex::Prepare(std::u16string_view query) const
     SearchQuery prepared;
     std::u16string text(query);
     std::vector<ReadWord> words = readWords(text);
+    bool mended = false;  // read in the other layout, or a typo mended
     // Typed with the other layout on: read the keys in the other layout when that
     // gives more words the templates know.
     for (std::u16string other : {LatinKeysAsCyrillic(query), CyrillicKeysAsLatin(query)}) {
@@ -463,7 +464,7 @@ SearchQuery TemplateIndex::Prepare(std::u16string_view query) const
         if (knownWords(otherWords) > knownWords(words)) {
             words = std::move(otherWords);
             text = std::move(other);
-            prepared.m_readAs = "*";
+            mended = true;
         }
     }
 
@@ -486,9 +487,9 @@ SearchQuery TemplateIndex::Prepare(std::u16string_view query) const
         word.folded = nearest;
         word.stems = stemsOf(nearest, word.typing, true);
         word.stemText = {stemOf(Russian, nearest), stemOf(Kazakh, nearest)};
-        prepared.m_readAs = "*";
+        mended = true;
     }
-    if (!prepared.m_readAs.empty()) {
+    if (mended) {
         readAs.append(text, copied);
         const auto first = readAs.find_first_not_of(u" \t\r\n");
         const auto last = readAs.find_last_not_of(u" \t\r\n");
