@@ -356,6 +356,9 @@ void MainWindowTest::searchFiltersWithoutBreakingPositions_data()
     QTest::newRow("stem") << "увольнение" << "Приказ_об_увольнении" << 23;
     QTest::newRow("ё as е, two words") << "расчёт компенсации" << "Акт_о_расчете_компенсации_за_исп_лич_имущ" << 32;
     QTest::newRow("caption before text") << "директор" << "Трудовой_договор_с_директором_компании" << 7;
+    QTest::newRow("the group's entry first") << "дисциплинарное взыскание"
+                                             << "Приказ_о_наложении_дисциплинарного_взыскания" << 41;
+    QTest::newRow("the group's business trip") << "командировка" << "Приказ_о_направлении_работника_в_командировку" << 43;
 }
 
 void MainWindowTest::searchFiltersWithoutBreakingPositions()
@@ -464,7 +467,7 @@ void MainWindowTest::statusBarSaysHowTheQueryWasRead_data()
     QTest::newRow("typo") << "штатное рассписание " << "Штатное_расписание" << "Showing results for: штатное расписание";
     QTest::newRow("a word no template has")
         << "уволить за фотосинтез" << "" << "Showing templates where not every word was found";
-    QTest::newRow("only near by text") << "командировка" << "" << "No template fits; the nearest by their text:";
+    QTest::newRow("only near by text") << "вахта" << "" << "No template fits; the nearest by their text:";
     QTest::newRow("nothing at all") << "фотосинтез" << "" << "Nothing found. Try other words, or a part of the template's name";
 }
 
@@ -582,10 +585,11 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
 {
     const auto& folder = m_window->workFolder();
     QString proposed;
-    QString answer;
+    velmora::SaveChoice answer;
+    QStringList answers;  // taken first, one a prompt
     m_window->setSavePathPrompt([&](QWidget*, const QString& path, const QString&) {
         proposed = path;
-        return answer;
+        return answers.isEmpty() ? answer : velmora::SaveChoice(answers.takeFirst());
     });
     auto* action = m_window->findChild<QAction*>("NewFromTemplate1");
     QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -597,14 +601,25 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
     const QString expectedName = "Трудовой договор " + QDate::currentDate().toString("dd.MM.yyyy") + ".rtf";
     // In the system's own characters and with Qt's separators: on Windows a narrow
     // string is the ANSI code page, which has no room for the Cyrillic name.
-    QCOMPARE(proposed, QString::fromStdU16String((folder.WorkFolderPath() / expectedName.toStdU16String()).generic_u16string()));
+    // The user's documents, which hold the work folder, not the work folder itself.
+    QCOMPARE(proposed,
+             QString::fromStdU16String((folder.WorkFolderPath().parent_path() / expectedName.toStdU16String()).generic_u16string()));
     QVERIFY(m_opener->requests.empty());
 
-    // A file the user confirmed replacing is replaced whole, through a temporary file.
+    // A file of that name that the user did not confirm replacing (another running copy
+    // made it after the dialog) is kept as it is.
     TempFolder elsewhere;
     const auto target = elsewhere.path() / velmora::testing::u8path("договор Иванова.rtf");
     writeFile(target, std::string(200000, 'x'));
-    answer = QString::fromStdU16String(target.u16string());
+    answer = velmora::SaveChoice(QString::fromStdU16String(target.u16string()));
+    action->trigger();
+    QCOMPARE(readFile(target), std::string(200000, 'x'));
+    QCOMPARE(m_errors.size(), 1);
+    m_errors.clear();
+    QVERIFY(m_opener->requests.empty());
+
+    // A file the user confirmed replacing is replaced whole, through a temporary file.
+    answer = velmora::SaveChoice(QString::fromStdU16String(target.u16string()), true);
     action->trigger();
     QVERIFY(readFile(target) == storedText("t_7"));
     QCOMPARE(std::distance(std::filesystem::directory_iterator(elsewhere.path()), {}), 1);
@@ -617,11 +632,24 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
     QVERIFY(!std::filesystem::exists(folder.HandOffPath("Трудовой_договор")));
 
     // A folder that cannot be written: an error, nothing opened.
-    answer = QString::fromStdString((elsewhere.path() / "missing" / "x.rtf").string());
+    answer = velmora::SaveChoice(QString::fromStdString((elsewhere.path() / "missing" / "x.rtf").string()));
     action->trigger();
     QCOMPARE(m_errors.size(), 1);
     QVERIFY2(m_errors[0].startsWith("Cannot create file "), qPrintable(m_errors[0]));
     QCOMPARE(m_opener->requests.size(), size_t(2));
+
+    // The work folder's scratch files are the program's, deleted at Exit: refused with
+    // a word why, and asked again.
+    m_errors.clear();
+    const auto kept = elsewhere.path() / "kept.rtf";
+    answers = {QString::fromStdU16String(folder.CurrentScratchPath().u16string()),
+               QString::fromStdU16String(folder.SecondScratchPath().u16string())};
+    answer = velmora::SaveChoice(QString::fromStdU16String(kept.u16string()));
+    action->trigger();
+    QCOMPARE(m_errors.size(), 2);
+    QVERIFY2(m_errors[0].contains("scratch file"), qPrintable(m_errors[0]));
+    QVERIFY(readFile(kept) == storedText("t_7"));
+    QVERIFY(!std::filesystem::exists(folder.SecondScratchPath()));
 }
 
 void MainWindowTest::tooltipsAndSplitterAreRemembered()
