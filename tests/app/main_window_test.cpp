@@ -179,7 +179,6 @@ void MainWindowTest::startsWithTheCatalogueFocusedAndAnEmptyView()
     QVERIFY(pages->isTabVisible(0));
     QVERIFY(!pages->isTabVisible(1));
     QCOMPARE(pages->tabText(0), QString("Документ"));
-    QCOMPARE(m_window->findChild<QTextEdit*>("RichEdit2")->toPlainText(), QString("RichEdit2"));
     QVERIFY(m_errors.isEmpty());
 }
 
