@@ -33,6 +33,10 @@ void DocumentView::LoadRichTextFile(const std::filesystem::path& path) {
         bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         if (file.bad()) throw LibraryError(ErrorKind::FailedToLoadStream);
     }
+    LoadRichText(bytes);
+}
+
+void DocumentView::LoadRichText(std::string_view bytes) {
     QTextDocument* document = nullptr;
     try {
         document = BuildRichTextDocument(bytes, m_view);

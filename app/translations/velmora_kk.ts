@@ -374,6 +374,14 @@
         <source>Documents</source>
         <translation>Құжаттар</translation>
     </message>
+    <message>
+        <source>Guidance</source>
+        <translation>Түсіндірме</translation>
+    </message>
+    <message>
+        <source>%1 (guidance)</source>
+        <translation>%1 (түсіндірме)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::DocumentPrinter</name>

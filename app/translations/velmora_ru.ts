@@ -374,6 +374,14 @@
         <source>Documents</source>
         <translation>Документы</translation>
     </message>
+    <message>
+        <source>Guidance</source>
+        <translation>Пояснения</translation>
+    </message>
+    <message>
+        <source>%1 (guidance)</source>
+        <translation>%1 (пояснения)</translation>
+    </message>
 </context>
 <context>
     <name>velmora::DocumentPrinter</name>

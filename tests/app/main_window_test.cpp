@@ -152,10 +152,14 @@ void MainWindowTest::startsWithTheCatalogueFocusedAndAnEmptyView()
     QCOMPARE(m_window->windowTitle(), QString("Velmora в РК"));
 
     const auto* pages = m_window->findChild<QTabWidget*>("PageControl1");
+    // The Kazakh and guidance pages wait for a template that has them.
     QVERIFY(pages->isTabVisible(0));
     QVERIFY(!pages->isTabVisible(1));
+    QVERIFY(!pages->isTabVisible(2));
     QCOMPARE(pages->tabText(0), QString("Документ"));
-    QCOMPARE(m_window->findChild<QTextEdit*>("RichEdit2")->toPlainText(), QString("RichEdit2"));
+    QCOMPARE(pages->tabText(1), QString("Казахский"));
+    QCOMPARE(pages->tabText(2), QString("Guidance"));
+    QVERIFY(m_window->findChild<velmora::PageView*>("RichEdit2")->document()->isEmpty());
     QVERIFY(m_errors.isEmpty());
 }
 
