@@ -1,6 +1,7 @@
 #include "document_printer.h"
 
 #include "paged_document.h"
+#include "safe_write.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>
@@ -8,10 +9,15 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <filesystem>
+#include <span>
 #include <memory>
 #include <stdexcept>
 
@@ -33,8 +39,19 @@ QPageLayout PaperOf(const PageGeometry& geometry) {
 // The document laid out on its paper, apart from the view's copy, which may be
 // laid out as wide as the window.
 struct PrintCopy {
-    explicit PrintCopy(const QTextDocument& shown) : document(shown.clone()), paged(document.get()) {
+    explicit PrintCopy(const QTextDocument& shown) : document(Clone(shown)), paged(document.get()) {
         paged.layOut(PagedDocument::Flow::Pages);
+    }
+    // A clone's first block has the default format, not the first paragraph's,
+    // which carries the first section's paper.
+    static QTextDocument* Clone(const QTextDocument& shown) {
+        QTextDocument* copy = shown.clone();
+        if (!QTextCursor(copy->begin()).currentTable()) {
+            QTextCursor first(copy->begin());
+            first.setBlockFormat(shown.begin().blockFormat());
+            first.setBlockCharFormat(shown.begin().charFormat());
+        }
+        return copy;
     }
     std::unique_ptr<QTextDocument> document;
     PagedDocument paged;
@@ -74,21 +91,26 @@ bool PaintPages(const PagedDocument& document, QPagedPaintDevice* device) {
 
 void ExportPdf(const QTextDocument& document, const QString& path, const QString& title) {
     const PrintCopy copy(document);
-    QSaveFile file(path);
-    const auto fail = [&](const QString& reason) {
-        throw std::runtime_error(QCoreApplication::translate("velmora::DocumentPrinter", "Cannot write the PDF file %1: %2")
-                                     .arg(path, reason)
-                                     .toStdString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
+    // Made whole in memory, then written like every other file of ours: a full disk
+    // leaves no truncated PDF behind a reported success, and a link at the path is
+    // replaced, never written through.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Velmora"));
         writer.setResolution(1200);
-        if (!PaintPages(copy.paged, &writer)) fail(file.errorString());
+        if (!PaintPages(copy.paged, &writer))
+            throw std::runtime_error(
+                QCoreApplication::translate("velmora::DocumentPrinter", "Cannot write the PDF file %1: %2")
+                    .arg(QDir::toNativeSeparators(path), QCoreApplication::translate("velmora::DocumentPrinter",
+                                                                                      "the pages could not be drawn"))
+                    .toStdString());
     }
-    if (!file.commit()) fail(file.errorString());
+    WriteFileSafely(std::filesystem::path(path.toStdU16String()), std::as_bytes(std::span(pdf.constData(), pdf.size())),
+                    WriteMode::Replace);
 }
 
 void PrintWithPreview(const QTextDocument& document, const QString& title, QWidget* parent) {

@@ -18,8 +18,9 @@ class PagedDocument;
 // Returns false when the device cannot be painted on.
 bool PaintPages(const PagedDocument& document, QPagedPaintDevice* device);
 
-// Writes `document` as a PDF file at `path`, replacing it only once it is
-// complete. Throws std::runtime_error naming the file and the cause.
+// Writes `document` as a PDF file at `path`, replacing it (a link too: the link
+// itself) only once it is complete. Throws LibraryError when the file cannot be
+// written, std::runtime_error when the pages cannot be drawn.
 void ExportPdf(const QTextDocument& document, const QString& path, const QString& title);
 
 // Shows the print preview of `document`, from which it can be printed.

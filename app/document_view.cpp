@@ -1,7 +1,6 @@
 #include "document_view.h"
 
 #include "page_view.h"
-#include "plain_text_sink.h"
 #include "rich_text_builder.h"
 #include "rtf_reader.h"
 
@@ -33,23 +32,17 @@ void DocumentView::LoadRichTextFile(const std::filesystem::path& path) {
         bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         if (file.bad()) throw LibraryError(ErrorKind::FailedToLoadStream);
     }
-    LoadRichText(bytes);
+    ShowBytes(bytes);
 }
 
-void DocumentView::LoadRichText(std::string_view bytes) {
+void DocumentView::LoadWrittenRichText(std::span<const std::byte> document, const std::filesystem::path&) {
+    ShowBytes(std::string_view(reinterpret_cast<const char*>(document.data()), document.size()));
+}
+
+void DocumentView::ShowBytes(std::string_view bytes) {
     QTextDocument* document = nullptr;
     try {
-        document = BuildRichTextDocument(bytes, m_view);
-    } catch (const rtf::NotRtfError&) {
-        // A damaged file shows as the raw text it holds.
-        try {
-            document = new QTextDocument(m_view);
-            document->setUndoRedoEnabled(false);
-            document->setPlainText(QString::fromStdString(rtf::Windows1251ToUtf8(bytes)));
-        } catch (...) {
-            delete document;
-            throw LibraryError(ErrorKind::FailedToLoadStream);
-        }
+        document = BuildShownDocument(bytes, m_view);
     } catch (const std::exception&) {
         throw LibraryError(ErrorKind::FailedToLoadStream);
     }
@@ -57,9 +50,7 @@ void DocumentView::LoadRichText(std::string_view bytes) {
 }
 
 void DocumentView::Clear() {
-    auto* document = new QTextDocument(m_view);
-    document->setUndoRedoEnabled(false);
-    Show(document);
+    Show(NewLayoutDocument(m_view));
 }
 
 void DocumentView::Show(QTextDocument* document) {

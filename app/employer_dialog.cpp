@@ -1,6 +1,7 @@
 #include "employer_dialog.h"
 
 #include "field_vocabulary.h"
+#include "settings_file.h"
 #include "ui_employer_dialog.h"
 
 #include <QLineEdit>
@@ -126,7 +127,12 @@ void EmployerDialog::accept()
     }
     m_profiles.current = chosen;
     m_profiles.Save(m_settings);
-    m_settings.sync();
+    // A refused write keeps the dialog and what was typed in it: closing would lose it.
+    if (QString reason; !WriteSettings(m_settings, reason)) {
+        ui->errorLabel->setText(tr("The requisites were not saved. %1").arg(reason));
+        return;
+    }
+    SaveEmployersFile(m_profiles);
     QDialog::accept();
 }
 

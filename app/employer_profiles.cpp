@@ -1,10 +1,15 @@
 #include "employer_profiles.h"
 
+#include "employer_file.h"
 #include "field_values.h"
+#include "safe_write.h"
 #include "field_vocabulary.h"
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QStandardPaths>
+
+#include <span>
 
 namespace velmora {
 namespace {
@@ -33,8 +38,20 @@ QString EmployerProfile::title(int index) const
 
 EmployerProfiles EmployerProfiles::Load(QSettings& settings)
 {
+    // The entries that are there, whatever the stored count says: a truncated file
+    // loses its count (the last line) before its entries, and a count of billions
+    // must not make the dialog loop for good.
     EmployerProfiles result;
-    const int count = settings.beginReadArray(QStringLiteral("employers"));
+    int count = 0;
+    settings.beginGroup(QStringLiteral("employers"));
+    for (const QString& group : settings.childGroups()) {
+        bool number = false;
+        const int index = group.toInt(&number);
+        if (number && index > count && index <= kMaxEmployers)
+            count = index;
+    }
+    settings.endGroup();
+    settings.beginReadArray(QStringLiteral("employers"));
     for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);
         EmployerProfile profile;
@@ -42,12 +59,14 @@ EmployerProfiles EmployerProfiles::Load(QSettings& settings)
             if (field.group == FieldGroup::Employer)
                 if (const QString value = settings.value(Key(field.name)).toString(); !value.isEmpty())
                     profile.values[std::string(field.name)] = Utf8(value);
-        result.profiles.append(std::move(profile));
+        if (!profile.values.empty())
+            result.profiles.append(std::move(profile));
     }
     settings.endArray();
-    result.current = settings.value(QStringLiteral("currentEmployer"), count > 0 ? 0 : -1).toInt();
-    if (result.current < -1 || result.current >= count)
-        result.current = count > 0 ? 0 : -1;
+    const int kept = static_cast<int>(result.profiles.size());
+    result.current = settings.value(QStringLiteral("currentEmployer"), kept > 0 ? 0 : -1).toInt();
+    if (result.current < -1 || result.current >= kept)
+        result.current = kept > 0 ? 0 : -1;
     return result;
 }
 
@@ -70,6 +89,21 @@ FieldValues EmployerProfiles::CurrentValues() const
     if (current < 0 || current >= profiles.size())
         return {};
     return profiles[current].values;
+}
+
+bool SaveEmployersFile(const EmployerProfiles& employers)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty())
+        return false;
+    const std::filesystem::path file = EmployersFilePath(std::filesystem::path(folder.toStdU16String()));
+    std::vector<FieldValues> list;
+    for (const EmployerProfile& profile : employers.profiles)
+        list.push_back(profile.values);
+    const std::string text = EmployersFileText(list);
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    return !error && WriteFileSafely(file, std::as_bytes(std::span(text.data(), text.size())), WriteMode::Replace);
 }
 
 FieldValues LoadLastFieldValues(QSettings& settings)

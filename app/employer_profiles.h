@@ -18,6 +18,9 @@ struct EmployerProfile {
     QString title(int index) const;
 };
 
+// More employers than anyone keeps: a bound on what a damaged file can make us read.
+constexpr int kMaxEmployers = 1000;
+
 struct EmployerProfiles {
     QList<EmployerProfile> profiles;
     int current = -1;  // index into profiles; -1 when there is none
@@ -27,6 +30,10 @@ struct EmployerProfiles {
     // The current employer's values, prepared for filling; empty when there is none.
     FieldValues CurrentValues() const;
 };
+
+// Writes the employers' requisites where velmora-fill --employer reads them
+// (EmployersFilePath in the user's configuration folder); false when that failed.
+bool SaveEmployersFile(const EmployerProfiles& employers);
 
 // The values last typed for document fields, remembered per field.
 FieldValues LoadLastFieldValues(QSettings& settings);

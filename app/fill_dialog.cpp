@@ -11,7 +11,9 @@ namespace velmora {
 
 FillDialog::FillDialog(const QString& caption, const std::vector<std::string>& fieldNames,
                        const QString& employerTitle, const FieldValues& employerValues,
-                       const FieldValues& lastValues, QWidget* parent)
+                       const FieldValues& lastValues, QWidget* parent,
+                       const std::vector<std::pair<DocumentLanguage, std::vector<FieldUse>>>& uses,
+                       std::optional<bool> bilingual)
     : QDialog(parent)
     , ui(std::make_unique<Ui::FillDialog>())
     , m_form(nullptr)
@@ -23,7 +25,9 @@ FillDialog::FillDialog(const QString& caption, const std::vector<std::string>& f
                                    ? tr("No employer's requisites are kept yet: Tools → Employer Requisites…")
                                    : tr("Employer: %1 (Tools → Employer Requisites… to change)").arg(employerTitle));
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(tr("Fill In and Open"));
-    m_form.setFields(fieldNames);
+    m_form.setFields(fieldNames, uses);
+    ui->bilingualBox->setVisible(bilingual.has_value());
+    ui->bilingualBox->setChecked(bilingual.value_or(false));
 
     // The employer's requisites come from the current employer, the rest from last time;
     // a document is usually dated the day it is made.
@@ -40,6 +44,11 @@ FillDialog::FillDialog(const QString& caption, const std::vector<std::string>& f
 }
 
 FillDialog::~FillDialog() = default;
+
+bool FillDialog::bilingual() const
+{
+    return !ui->bilingualBox->isHidden() && ui->bilingualBox->isChecked();
+}
 
 void FillDialog::accept()
 {

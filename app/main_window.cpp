@@ -7,6 +7,8 @@
 #include "employer_profiles.h"
 #include "field_vocabulary.h"
 #include "fill_dialog.h"
+#include "fill_in.h"
+#include "batch_fill_dialog.h"
 #include "reading_menus.h"
 #include "page_view.h"
 #include "template_index.h"
@@ -184,6 +186,7 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
     connect(ui->ToolButton7, &QAction::triggered, this, handle(&TForm1::ToolButton7Click));
     connect(ui->NewFromTemplate1, &QAction::triggered, this, handle(&TForm1::NewFromTemplate1Click));
     connect(ui->FillAndOpen1, &QAction::triggered, this, handle(&TForm1::FillAndOpen1Click));
+    connect(ui->FillFromTable1, &QAction::triggered, this, handle(&TForm1::FillFromTable1Click));
     connect(ui->EmployerRequisites1, &QAction::triggered, this, handle(&TForm1::EmployerRequisites1Click));
     // A double click does what the Word button does.
     connect(ui->TreeView1, &QTreeWidget::itemDoubleClicked, this, handle(&TForm1::ToolButton5Click));
@@ -282,9 +285,15 @@ void TForm1::restoreLayout()
 
 void TForm1::saveLayout() const
 {
+    // Written only when changed: a program closed after its uninstaller ran must not
+    // bring its settings back.
     QSettings settings;
-    settings.setValue(kGeometryKey, saveGeometry());
-    settings.setValue(kSplitterKey, ui->PanelSplitter->saveState());
+    const auto keep = [&settings](const QString& key, const QByteArray& value) {
+        if (settings.value(key).toByteArray() != value)
+            settings.setValue(key, value);
+    };
+    keep(kGeometryKey, saveGeometry());
+    keep(kSplitterKey, ui->PanelSplitter->saveState());
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -629,8 +638,10 @@ void TForm1::NewFromTemplate1Click()
         return;
     const velmora::DocumentLanguage language = shownLanguage();
     const std::string caption = fileCaption(entryAt(*position).caption, language);
-    const auto written = velmora::SaveAndOpenNewDocument(this, storedDocumentAt(*position, language), caption,
-                                                         m_workFolder.WorkFolderPath(), *m_opener, m_savePathPrompt);
+    const auto written = velmora::SaveAndOpenNewDocument(
+        this, storedDocumentAt(*position, language),
+        {caption, ui->NewFromTemplate1->text().remove(QLatin1Char('&')).remove(QStringLiteral("…")), {}},
+        m_workFolder.WorkFolderPath(), *m_opener, m_savePathPrompt);
     if (written)
         reportOpenedNew(*written);
 }
@@ -640,40 +651,28 @@ void TForm1::FillAndOpen1Click()
     const auto position = selectedPosition();
     if (!position)
         return;
-    const velmora::DocumentLanguage language = shownLanguage();
-    const std::span<const std::byte> document = storedDocumentAt(*position, language);
-    const std::string_view rtf(reinterpret_cast<const char*>(document.data()), document.size());
-    const std::string caption = fileCaption(entryAt(*position).caption, language);
-    const std::vector<std::string> fields = velmora::DocumentFieldNames(rtf);
-    if (fields.empty()) {
+    // On the Kazakh page the Kazakh text; the bilingual choice is the fill-in form's.
+    const auto result = velmora::FillInAndOpen(this, *position, shownLanguage(), m_workFolder.WorkFolderPath(),
+                                               *m_opener, m_savePathPrompt);
+    if (!result.hasFields) {
         m_statusText->setText(tr("This template has no fields to fill in."));
         m_openFolderButton->hide();
         return;
     }
+    if (!result.written.empty())
+        reportOpenedNew(result.written.front());
+}
 
+void TForm1::FillFromTable1Click()
+{
+    const auto position = selectedPosition();
+    if (!position)
+        return;
     QSettings settings;
     const auto employers = velmora::EmployerProfiles::Load(settings);
-    const QString employer = employers.current >= 0 ? employers.profiles[employers.current].title(employers.current)
-                                                     : QString();
-    velmora::FillDialog dialog(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), fields,
-                               employer, employers.CurrentValues(), velmora::LoadLastFieldValues(settings), this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // Remember what was typed for this document, not the employer's requisites: those
-    // have their own dialog, and a change made here is for this document only.
-    velmora::FieldValues typed;
-    for (const auto& [field, value] : dialog.typedValues())
-        if (const velmora::FieldDefinition* known = velmora::FindField(field);
-            known && known->group == velmora::FieldGroup::Document)
-            typed[field] = value;
-    velmora::SaveLastFieldValues(settings, typed);
-
-    const std::string filled = velmora::FillDocument(rtf, dialog.preparedValues());
-    const auto written = velmora::SaveAndOpenNewDocument(this, std::as_bytes(std::span(filled.data(), filled.size())),
-                                                         caption, m_workFolder.WorkFolderPath(), *m_opener,
-                                                         m_savePathPrompt);
-    if (written)
-        reportOpenedNew(*written);
+    velmora::BatchFillDialog dialog(*position, velmora::DocumentLanguage::Russian, employers.CurrentValues(),
+                                    pathText(m_workFolder.WorkFolderPath()), this);
+    dialog.exec();
 }
 
 void TForm1::EmployerRequisites1Click()

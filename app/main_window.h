@@ -59,6 +59,7 @@ public:
     void ToolButton7Click();
     void NewFromTemplate1Click();
     void FillAndOpen1Click();
+    void FillFromTable1Click();
     void EmployerRequisites1Click();
 
 protected:

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QSettings>
 
@@ -32,22 +33,59 @@ QString textOf(const std::filesystem::path& path)
 
 }  // namespace
 
-QString AskSavePathWithDialog(QWidget* parent, const QString& proposedPath)
+QString AskSavePathWithDialog(QWidget* parent, const QString& proposedPath, const QString& title)
 {
-    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("NewDocument", "New Document from Template"),
-                                        proposedPath,
-                                        QCoreApplication::translate("NewDocument", "RTF documents (*.rtf)"));
+    QFileDialog dialog(parent, title, proposedPath, QCoreApplication::translate("NewDocument", "RTF documents (*.rtf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the ending to a name typed without it, and asks about that file.
+    dialog.setDefaultSuffix(QStringLiteral("rtf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
-QString ProposedDocumentName(std::string_view caption, const QDate& date)
+QString ProposedDocumentName(std::string_view caption, const QDate& date, const QString& person)
 {
     QString name = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
     name.replace(QLatin1Char('_'), QLatin1Char(' '));
+    // A person's name may hold what a file name cannot.
+    QString who = person.simplified();
+    for (QChar c : QStringLiteral("/\\:*?\"<>|"))
+        who.remove(c);
+    if (!who.isEmpty())
+        name += QStringLiteral(" — ") + who;
     return name + QLatin1Char(' ') + date.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(".rtf");
 }
 
+QString FreeFileName(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    if (!QFileInfo::exists(dir.filePath(name)))
+        return name;
+    const QString stem = name.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive) ? name.chopped(4) : name;
+    for (int number = 2;; ++number) {
+        const QString candidate = QStringLiteral("%1 (%2).rtf").arg(stem).arg(number);
+        if (!QFileInfo::exists(dir.filePath(candidate)))
+            return candidate;
+    }
+}
+
+QString WithRtfEnding(const QString& path)
+{
+    return path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".rtf");
+}
+
+void WriteAndOpenNewFile(const std::filesystem::path& target, std::span<const std::byte> document, IFileOpener& opener)
+{
+    if (!WriteFileSafely(target, document, WriteMode::NeverReplace))
+        throw LibraryError(ErrorKind::CannotCreateFile, platform::PathText(target),
+                           std::make_error_code(std::errc::file_exists));
+    if (!opener.OpenWithRegisteredApplication(target))
+        throw LibraryError(ErrorKind::CannotOpenWithApplication, platform::PathText(target));
+}
+
 std::optional<std::filesystem::path> SaveAndOpenNewDocument(QWidget* parent, std::span<const std::byte> document,
-                                                            std::string_view caption,
+                                                            const NewDocumentRequest& request,
                                                             const std::filesystem::path& defaultFolder,
                                                             IFileOpener& opener, const SavePathPrompt& prompt)
 {
@@ -55,15 +93,18 @@ std::optional<std::filesystem::path> SaveAndOpenNewDocument(QWidget* parent, std
     QString folder = settings.value(kLastFolderKey).toString();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = textOf(defaultFolder);
-    const QString proposed = QDir(folder).filePath(ProposedDocumentName(caption, QDate::currentDate()));
+    const QString proposed = QDir(folder).filePath(
+        FreeFileName(folder, ProposedDocumentName(request.caption, QDate::currentDate(), request.person)));
 
-    const QString chosen = prompt(parent, proposed);
+    const QString chosen = prompt(parent, proposed, request.title);
     if (chosen.isEmpty())
         return std::nullopt;
-    const std::filesystem::path target = pathOf(QDir::cleanPath(chosen));
+    const std::filesystem::path target = pathOf(QDir::cleanPath(WithRtfEnding(chosen)));
     std::error_code error;
-    // The dialog has asked before returning a file that exists.
-    const bool confirmedReplace = std::filesystem::exists(target, error);
+    // The dialog has asked before returning a file that exists; one whose ending
+    // was added here was never shown to the user, so it is not replaced.
+    const bool confirmedReplace = chosen.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)
+                                  && std::filesystem::exists(target, error);
     // Written whole beside the target and moved into place; a file that appeared
     // after the dialog was never confirmed, so it stays as it is.
     if (!WriteFileSafely(target, document, confirmedReplace ? WriteMode::Replace : WriteMode::NeverReplace))

@@ -1,5 +1,7 @@
 #include "page_view.h"
 
+#include "rich_text_builder.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -40,9 +42,17 @@ PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent) {
     m_rewrap.setSingleShot(true);
     m_rewrap.setInterval(150);
     connect(&m_rewrap, &QTimer::timeout, this, &PageView::rewrap);
-    auto* empty = new QTextDocument(this);
-    empty->setUndoRedoEnabled(false);
-    setDocument(empty);
+    m_keepRows.setSingleShot(true);
+    m_keepRows.setInterval(0);
+    connect(&m_keepRows, &QTimer::timeout, this, [this] {
+        if (m_layout != Layout::Pages || !m_paged->keepRowsWhole()) return;
+        Anchor anchor = anchorAt(QPointF(0, 0));
+        anchor.page = -1;  // the pages change: keep the text in place
+        arrange();
+        restore(anchor);
+        viewport()->update();
+    });
+    setDocument(NewLayoutDocument(this));
 }
 
 PageView::~PageView() = default;
@@ -55,6 +65,7 @@ void PageView::setDocument(QTextDocument* document) {
     m_paged = std::make_unique<PagedDocument>(document);
     m_laidOutWidth = -1;
     m_rewrap.stop();
+    m_keepRows.stop();
     m_anchor = m_position = 0;
     m_selecting = false;
     m_hits.clear();
@@ -121,7 +132,12 @@ void PageView::rewrap() {
 
 void PageView::layOutText() {
     if (m_layout == Layout::Pages) {
-        if (m_laidOutWidth != -2) m_paged->layOut(PagedDocument::Flow::Pages);
+        if (m_laidOutWidth != -2) {
+            // Rows kept whole cost a layout more: the first screen does not
+            // wait for them, they follow at once.
+            m_paged->layOut(PagedDocument::Flow::Pages, 0, false);
+            m_keepRows.start();
+        }
         m_laidOutWidth = -2;
         return;
     }

@@ -119,6 +119,7 @@ private:
     std::vector<TextRange> m_hits;
     int m_currentHit = -1;
     QTimer m_rewrap;  // lines as wide as the window follow the zoom once its steps stop
+    QTimer m_keepRows;  // rows kept whole, once the first screen is painted
 };
 
 }  // namespace velmora

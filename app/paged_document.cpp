@@ -10,6 +10,7 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <algorithm>
 
@@ -30,15 +31,25 @@ QTextDocument* CopyPart(QTextDocument* document, int begin, int end) {
     from.setPosition(begin);
     from.setPosition(std::min(end, document->characterCount() - 1), QTextCursor::KeepAnchor);
     QTextCursor(part).insertFragment(from.selection());
-    // A part that starts at a paragraph comes with an empty one before it; the
-    // paragraph takes its place, unless it is a table's, which needs one before it.
+    // A copy that starts at a paragraph puts its text into the part's first
+    // block, which has the part's format, not the paragraph's: it gets the
+    // paragraph's. Where the copy brings an empty block before the paragraph,
+    // the paragraph takes its place, unless it is a table's, which needs one.
+    const QTextBlock source = document->findBlock(begin);
     const QTextBlock first = part->begin();
     const QTextBlock second = first.next();
-    if (first.text().isEmpty() && second.isValid() && !QTextCursor(second).currentTable()) {
-        QTextCursor merge(first);
-        merge.setBlockFormat(second.blockFormat());
-        merge.setBlockCharFormat(second.charFormat());
-        merge.deleteChar();
+    if (source.position() == begin && !QTextCursor(first).currentTable()) {
+        if (first.text().isEmpty() && !source.text().isEmpty() && second.isValid() &&
+            !QTextCursor(second).currentTable()) {
+            QTextCursor merge(first);
+            merge.setBlockFormat(second.blockFormat());
+            merge.setBlockCharFormat(second.charFormat());
+            merge.deleteChar();
+        } else {
+            QTextCursor into(first);
+            into.setBlockFormat(source.blockFormat());
+            into.setBlockCharFormat(source.charFormat());
+        }
     }
     for (QTextBlock block = part->begin(); block.isValid(); block = block.next())
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
@@ -48,6 +59,80 @@ QTextDocument* CopyPart(QTextDocument* document, int begin, int end) {
                                   document->resource(QTextDocument::ImageResource, name));
             }
     return part;
+}
+
+// A copy's lengths from layout units back to pixels and its fonts to their
+// sizes, for other programs to read.
+void ScaleFrame(QTextFrame* frame) {
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child)) {
+            QTextTableFormat format = table->format();
+            QList<QTextLength> widths = format.columnWidthConstraints();
+            for (QTextLength& width : widths)
+                if (width.type() == QTextLength::FixedLength)
+                    width = QTextLength(QTextLength::FixedLength, width.rawValue() / kLayoutScale);
+            format.setColumnWidthConstraints(widths);
+            format.setLeftMargin(format.leftMargin() / kLayoutScale);
+            table->setFormat(format);
+            for (int row = 0; row < table->rows(); ++row)
+                for (int column = 0; column < table->columns(); ++column) {
+                    QTextTableCell cell = table->cellAt(row, column);
+                    if (cell.row() != row || cell.column() != column) continue;
+                    QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+                    cellFormat.setLeftPadding(cellFormat.leftPadding() / kLayoutScale);
+                    cellFormat.setRightPadding(cellFormat.rightPadding() / kLayoutScale);
+                    cellFormat.setTopPadding(cellFormat.topPadding() / kLayoutScale);
+                    cellFormat.setBottomPadding(cellFormat.bottomPadding() / kLayoutScale);
+                    cellFormat.setLeftBorder(cellFormat.leftBorder() / kLayoutScale);
+                    cellFormat.setRightBorder(cellFormat.rightBorder() / kLayoutScale);
+                    cellFormat.setTopBorder(cellFormat.topBorder() / kLayoutScale);
+                    cellFormat.setBottomBorder(cellFormat.bottomBorder() / kLayoutScale);
+                    cell.setFormat(cellFormat);
+                }
+        }
+        ScaleFrame(child);
+    }
+}
+
+void ToPaperUnits(QTextDocument& document) {
+    ScaleFrame(document.rootFrame());
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        format.setLeftMargin(format.leftMargin() / kLayoutScale);
+        format.setRightMargin(format.rightMargin() / kLayoutScale);
+        format.setTopMargin(format.topMargin() / kLayoutScale);
+        format.setBottomMargin(format.bottomMargin() / kLayoutScale);
+        format.setTextIndent(format.textIndent() / kLayoutScale);
+        if (format.lineHeightType() == QTextBlockFormat::FixedHeight ||
+            format.lineHeightType() == QTextBlockFormat::MinimumHeight)
+            format.setLineHeight(format.lineHeight() / kLayoutScale, format.lineHeightType());
+        QList<QTextOption::Tab> tabs = format.tabPositions();
+        for (QTextOption::Tab& tab : tabs) tab.position /= kLayoutScale;
+        format.setTabPositions(tabs);
+        QTextCursor(block).setBlockFormat(format);
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat chars = fragment.charFormat();
+            if (chars.isImageFormat()) {
+                QTextImageFormat image = chars.toImageFormat();
+                image.setWidth(image.width() / kLayoutScale);
+                image.setHeight(image.height() / kLayoutScale);
+                chars = image;
+            } else {
+                chars.setFontPointSize((chars.hasProperty(QTextFormat::FontPointSize)
+                                            ? chars.fontPointSize()
+                                            : document.defaultFont().pointSizeF()) /
+                                       kLayoutScale);
+            }
+            QTextCursor range(&document);
+            range.setPosition(fragment.position());
+            range.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            range.setCharFormat(chars);
+        }
+    }
+    QFont font = document.defaultFont();
+    font.setPointSizeF(font.pointSizeF() / kLayoutScale);
+    document.setDefaultFont(font);
 }
 
 void SetRootMargins(QTextDocument* document, const QMarginsF& margins) {
@@ -97,6 +182,8 @@ PagedDocument::~PagedDocument() {
 }
 
 void PagedDocument::ShowBreaks(const Section& section, Flow flow) {
+    QTextCursor edit(section.document);
+    edit.beginEditBlock();  // one relayout for all changes, not one for each
     for (const auto& [number, built] : section.breaks) {
         const QTextBlock block = section.document->findBlockByNumber(number);
         QTextBlockFormat format = built;
@@ -112,30 +199,247 @@ void PagedDocument::ShowBreaks(const Section& section, Flow flow) {
         if (block.blockFormat() == format) continue;
         QTextCursor(block).setBlockFormat(format);
     }
+    edit.endEditBlock();
 }
 
-void PagedDocument::layOut(Flow flow, qreal width) {
+namespace {
+
+// Where a table row is on its pages: the top of its cells' text less their
+// top padding, and the bottom of their text.
+struct RowExtent {
+    qreal top = 0;
+    qreal bottom = 0;
+    bool valid = false;
+};
+
+RowExtent ExtentOf(QTextTable* table, int row, QAbstractTextDocumentLayout* layout) {
+    RowExtent extent;
+    for (int column = 0; column < table->columns(); ++column) {
+        const QTextTableCell cell = table->cellAt(row, column);
+        if (cell.row() != row || cell.column() != column || cell.rowSpan() != 1) continue;
+        const QRectF first = layout->blockBoundingRect(cell.firstCursorPosition().block());
+        const QRectF last = layout->blockBoundingRect(cell.lastCursorPosition().block());
+        const qreal top = first.top() - cell.format().toTableCellFormat().topPadding();
+        extent.top = extent.valid ? std::min(extent.top, top) : top;
+        extent.bottom = extent.valid ? std::max(extent.bottom, last.bottom()) : last.bottom();
+        extent.valid = true;
+    }
+    return extent;
+}
+
+bool RowIsKept(QTextTable* table, int row) {
+    for (int column = 0; column < table->columns(); ++column)
+        if (table->cellAt(row, column).format().boolProperty(kRowKeep)) return true;
+    return false;
+}
+
+}  // namespace
+
+void PagedDocument::Undo(const Section::KeepFix& fix) {
+    if (fix.wholeTable) {
+        QTextTableFormat format = fix.table->format();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        fix.table->setFormat(format);
+        return;
+    }
+    for (const auto& [column, padding] : fix.paddings) {
+        QTextTableCell cell = fix.table->cellAt(fix.row - 1, column);
+        QTextTableCellFormat format = cell.format().toTableCellFormat();
+        format.setBottomPadding(padding);
+        cell.setFormat(format);
+    }
+}
+
+void PagedDocument::UndoKeptRows(Section& section) {
+    if (section.keepFixes.empty()) return;
+    QTextCursor edit(section.document);
+    edit.beginEditBlock();  // one relayout for all changes, not one for each
+    for (auto it = section.keepFixes.rbegin(); it != section.keepFixes.rend(); ++it) Undo(*it);
+    edit.endEditBlock();
+    section.keepFixes.clear();
+}
+
+// Qt splits a row whose cells do not fit on the page, and moves a row to the
+// next page only when none of its cells' first lines fits. A row to be kept
+// whole that would split goes to the next page: the row above grows to the
+// page's end, as Qt lets it when it moves a row itself; a table's first row
+// takes its table along. A row taller than a page splits all the same.
+// Every split row is mended at once; as a move shifts what follows, a pass
+// then takes back the moves that no longer push their row to a new page or
+// that it no longer needs, until nothing changes.
+void PagedDocument::KeepRowsWhole(Section& section) {
+    QTextDocument* document = section.document;
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    const qreal height = section.geometry.paper.height() * kLayoutScale;
+    const qreal bottomMargin = section.geometry.margins.bottom() * kLayoutScale;
+    const qreal room = height - (section.geometry.margins.top() + section.geometry.margins.bottom()) * kLayoutScale;
+    const auto pageOf = [&](qreal y) { return static_cast<int>(y / height); };
+    std::vector<QTextTable*> tables;
+    for (QTextFrame* frame : document->rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            for (int row = 0; row < table->rows(); ++row)
+                if (RowIsKept(table, row)) {
+                    tables.push_back(table);
+                    break;
+                }
+        }
+    if (tables.empty()) return;
+    constexpr int kMostPasses = 12;
+    constexpr std::size_t kMostFixes = 400;  // a broken file may ask for any number
+    // Rows whose move was taken back: each gets two tries, so that the passes end.
+    std::vector<std::pair<QTextTable*, int>> given;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        (void)document->pageCount();  // lays the document out
+        bool changed = false;
+        // One relayout for all of a pass's changes, not one for each.
+        QTextCursor edit(document);
+        edit.beginEditBlock();
+        for (auto it = section.keepFixes.begin(); it != section.keepFixes.end();) {
+            bool keep = true;
+            if (!it->wholeTable) {
+                const RowExtent row = ExtentOf(it->table, it->row, layout);
+                const RowExtent above = ExtentOf(it->table, it->row - 1, layout);
+                qreal padding = 0;
+                for (const auto& entry : it->paddings) padding = std::max(padding, entry.second);
+                const int page = pageOf(above.bottom);
+                const bool fitsBelow = above.bottom + padding + (row.bottom - row.top) <= (page + 1) * height - bottomMargin;
+                keep = row.valid && (!above.valid || (pageOf(row.top) > page && !fitsBelow));
+            }
+            if (keep) {
+                ++it;
+                continue;
+            }
+            Undo(*it);
+            given.emplace_back(it->table, it->row);
+            it = section.keepFixes.erase(it);
+            changed = true;
+        }
+        if (changed) {
+            edit.endEditBlock();
+            continue;  // laid out again before new rows are judged
+        }
+        for (QTextTable* table : tables) {
+            for (int row = 0; row < table->rows() && section.keepFixes.size() < kMostFixes; ++row) {
+                if (!RowIsKept(table, row)) continue;
+                if (std::any_of(section.keepFixes.begin(), section.keepFixes.end(),
+                                [&](const Section::KeepFix& fix) { return fix.table == table && fix.row == row; }) ||
+                    std::count(given.begin(), given.end(), std::make_pair(table, row)) >= 2)
+                    continue;
+                const RowExtent extent = ExtentOf(table, row, layout);
+                if (!extent.valid || extent.bottom - extent.top > room) continue;
+                const int page = pageOf(extent.top);
+                if (pageOf(extent.bottom - kLayoutScale / 2) == page) continue;
+                Section::KeepFix fix{table, row, row == 0, {}};
+                if (fix.wholeTable) {
+                    QTextTableFormat format = table->format();
+                    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                    table->setFormat(format);
+                } else {
+                    // The row above ends just short of the page's end, so that it
+                    // stays there whole and no line of this row fits below it.
+                    const qreal need = (page + 1) * height - bottomMargin - extent.top - kLayoutScale;
+                    if (need <= 0) continue;
+                    for (int column = 0; column < table->columns(); ++column) {
+                        QTextTableCell cell = table->cellAt(row - 1, column);
+                        if (cell.column() != column || cell.row() + cell.rowSpan() - 1 != row - 1) continue;
+                        QTextTableCellFormat format = cell.format().toTableCellFormat();
+                        fix.paddings.emplace_back(column, format.bottomPadding());
+                        format.setBottomPadding(format.bottomPadding() + need);
+                        cell.setFormat(format);
+                    }
+                    if (fix.paddings.empty()) continue;
+                }
+                section.keepFixes.push_back(std::move(fix));
+                changed = true;
+            }
+        }
+        edit.endEditBlock();
+        if (!changed) break;
+    }
+}
+
+// Each page as wide as what stands on it (pixels at 100 %): a table or
+// picture wider than the paper widens its own pages only.
+std::vector<qreal> PagedDocument::PageWidths(const Section& section, int count) {
+    QTextDocument* document = section.document;
+    const qreal paper = section.geometry.paper.width() * kLayoutScale;
+    std::vector<qreal> widths(static_cast<std::size_t>(count), section.geometry.paper.width());
+    if (document->size().width() <= paper) return widths;
+    const qreal height = section.geometry.paper.height() * kLayoutScale;
+    const qreal margin = section.geometry.margins.right() * kLayoutScale;
+    const auto widen = [&](qreal top, qreal bottom, qreal right) {
+        const int first = std::clamp(static_cast<int>(top / height), 0, count - 1);
+        const int last = std::clamp(static_cast<int>(std::max(top, bottom - kLayoutScale / 2) / height), first, count - 1);
+        for (int page = first; page <= last; ++page)
+            widths[static_cast<std::size_t>(page)] =
+                std::max(widths[static_cast<std::size_t>(page)], (right + margin) / kLayoutScale);
+    };
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    for (QTextFrame::iterator it = document->rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* frame = it.currentFrame()) {
+            const QRectF rect = layout->frameBoundingRect(frame);
+            widen(rect.top(), rect.bottom(), rect.right());
+            continue;
+        }
+        const QTextLayout* text = it.currentBlock().layout();
+        if (!text) continue;
+        for (int i = 0; i < text->lineCount(); ++i) {
+            const QTextLine line = text->lineAt(i);
+            const qreal top = text->position().y() + line.y();
+            widen(top, top + line.height(), text->position().x() + line.x() + line.naturalTextWidth());
+        }
+    }
+    return widths;
+}
+
+void PagedDocument::layOut(Flow flow, qreal width, bool keepRows) {
     m_flow = flow;
+    m_width = width;
+    for (Section& section : m_sections) {
+        QTextDocument* document = section.document;
+        UndoKeptRows(section);
+        ShowBreaks(section, flow);
+        if (flow == Flow::Pages) {
+            SetRootMargins(document, section.geometry.margins * kLayoutScale);
+            const QSizeF paper = section.geometry.paper * kLayoutScale;
+            if (document->pageSize() != paper) document->setPageSize(paper);
+            if (keepRows) KeepRowsWhole(section);
+        } else {
+            const qreal margin = kWindowMargin * kLayoutScale;
+            SetRootMargins(document, QMarginsF(margin, margin, margin, margin));
+            const QSizeF column(width * kLayoutScale, -1);
+            if (document->pageSize() != column) document->setPageSize(column);
+        }
+    }
+    collectPages();
+}
+
+bool PagedDocument::keepRowsWhole() {
+    if (m_flow != Flow::Pages) return false;
+    bool changed = false;
+    for (Section& section : m_sections) {
+        const int before = section.document->pageCount();
+        KeepRowsWhole(section);
+        changed = changed || !section.keepFixes.empty() || section.document->pageCount() != before;
+    }
+    if (changed) collectPages();
+    return changed;
+}
+
+void PagedDocument::collectPages() {
     m_pages.clear();
     for (Section& section : m_sections) {
         QTextDocument* document = section.document;
+        const int index = static_cast<int>(&section - m_sections.data());
         section.firstPage = static_cast<int>(m_pages.size());
-        ShowBreaks(section, flow);
-        if (flow == Flow::Pages) {
-            SetRootMargins(document, section.geometry.margins);
-            if (document->pageSize() != section.geometry.paper) document->setPageSize(section.geometry.paper);
-            // A table wider than the paper widens its pages rather than being cut off.
-            const qreal pageWidth = std::max(section.geometry.paper.width(), document->size().width());
+        if (m_flow == Flow::Pages) {
             const int count = std::max(1, document->pageCount());
+            const std::vector<qreal> widths = PageWidths(section, count);
             for (int i = 0; i < count; ++i)
-                m_pages.push_back({static_cast<int>(&section - m_sections.data()), i,
-                                   QSizeF(pageWidth, section.geometry.paper.height())});
+                m_pages.push_back({index, i, QSizeF(widths[static_cast<std::size_t>(i)], section.geometry.paper.height())});
         } else {
-            SetRootMargins(document, QMarginsF(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin));
-            if (document->pageSize() != QSizeF(width, -1)) document->setPageSize(QSizeF(width, -1));
-            const QSizeF size = document->size();
-            m_pages.push_back({static_cast<int>(&section - m_sections.data()), 0,
-                               QSizeF(std::max(width, size.width()), size.height())});
+            const QSizeF size = document->size() / kLayoutScale;
+            m_pages.push_back({index, 0, QSizeF(std::max(m_width, size.width()), size.height())});
         }
     }
 }
@@ -153,7 +457,7 @@ int PagedDocument::sectionOf(int position) const {
 
 QRectF PagedDocument::pageArea(const Page& page) const {
     const qreal top = m_flow == Flow::Pages ? page.index * m_sections[page.section].geometry.paper.height() : 0;
-    return QRectF(QPointF(0, top), page.size);
+    return QRectF(QPointF(0, top) * kLayoutScale, page.size * kLayoutScale);
 }
 
 void PagedDocument::paintPage(QPainter* painter, const Page& page,
@@ -161,7 +465,8 @@ void PagedDocument::paintPage(QPainter* painter, const Page& page,
     const Section& section = m_sections[page.section];
     const QRectF area = pageArea(page);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = exposed.isEmpty() ? area : exposed.translated(area.topLeft()).intersected(area);
+    const QRectF shown(exposed.topLeft() * kLayoutScale, exposed.size() * kLayoutScale);
+    context.clip = exposed.isEmpty() ? area : shown.translated(area.topLeft()).intersected(area);
     context.palette.setColor(QPalette::Text, Qt::black);
     const int begin = section.base;
     const int end = section.base + section.document->characterCount();
@@ -177,6 +482,7 @@ void PagedDocument::paintPage(QPainter* painter, const Page& page,
         context.selections.append(local);
     }
     painter->save();
+    painter->scale(1 / kLayoutScale, 1 / kLayoutScale);
     painter->translate(-area.topLeft());
     painter->setClipRect(context.clip, Qt::IntersectClip);
     section.document->documentLayout()->draw(painter, context);
@@ -186,7 +492,8 @@ void PagedDocument::paintPage(QPainter* painter, const Page& page,
 int PagedDocument::hitTest(const Page& page, QPointF point) const {
     const Section& section = m_sections[page.section];
     const QRectF area = pageArea(page);
-    const QPointF at(std::clamp(point.x(), 0.0, area.width()), std::clamp(point.y(), 0.0, area.height() - 1));
+    const QPointF at(std::clamp(point.x() * kLayoutScale, 0.0, area.width()),
+                     std::clamp(point.y() * kLayoutScale, 0.0, area.height() - kLayoutScale));
     const int hit = section.document->documentLayout()->hitTest(at + area.topLeft(), Qt::FuzzyHit);
     return section.base + std::max(0, hit);
 }
@@ -206,13 +513,13 @@ std::pair<int, QRectF> PagedDocument::locate(int position) const {
     }
     int page = 0;
     if (m_flow == Flow::Pages) {
-        const qreal height = section.geometry.paper.height();
+        const qreal height = section.geometry.paper.height() * kLayoutScale;
         const int last = (index + 1 < sectionCount() ? m_sections[index + 1].firstPage : int(m_pages.size())) -
                          section.firstPage - 1;
         page = std::clamp(static_cast<int>(line.center().y() / height), 0, std::max(0, last));
         line.translate(0, -page * height);
     }
-    return {section.firstPage + page, line};
+    return {section.firstPage + page, QRectF(line.topLeft() / kLayoutScale, line.size() / kLayoutScale)};
 }
 
 QString PagedDocument::plainText() const {
@@ -229,6 +536,7 @@ QString PagedDocument::text(TextRange range) const {
 QMimeData* PagedDocument::mimeData(TextRange range) const {
     // Each section's part, joined in one document so the rich copy keeps its formats.
     QTextDocument joined;
+    joined.setDefaultFont(m_document->defaultFont());
     QTextCursor into(&joined);
     for (const Section& section : m_sections) {
         const int end = section.base + section.document->characterCount() - 1;
@@ -241,6 +549,7 @@ QMimeData* PagedDocument::mimeData(TextRange range) const {
         if (!joined.isEmpty()) into.insertBlock();
         into.insertFragment(cursor.selection());
     }
+    ToPaperUnits(joined);
     auto* data = new QMimeData;
     const QTextDocumentFragment all(&joined);
     // Paragraph and line separators become line ends, as everywhere else.

@@ -18,6 +18,7 @@
 class QMimeData;
 class QPainter;
 class QTextDocument;
+class QTextTable;
 
 namespace velmora {
 
@@ -53,7 +54,13 @@ public:
     PagedDocument& operator=(const PagedDocument&) = delete;
 
     // Lays the text out on each section's paper, or in one column `width` wide.
-    void layOut(Flow flow, qreal width = 0);
+    // On paper, table rows to be kept whole move to the next page where they
+    // would split, unless `keepRows` is false: that costs a layout more, which
+    // keepRowsWhole() does when it is asked for.
+    void layOut(Flow flow, qreal width = 0, bool keepRows = true);
+    // Moves the rows to be kept whole after a layOut() that left them;
+    // returns whether any page changed.
+    bool keepRowsWhole();
     Flow flow() const { return m_flow; }
     const std::vector<Page>& pages() const { return m_pages; }
 
@@ -90,8 +97,24 @@ private:
         int base = 0;
         int firstPage = 0;
         std::vector<std::pair<int, QTextBlockFormat>> breaks;  // block number, format as built
+        // What keeping rows whole changed, to undo before the next layout: the
+        // row `row` of `table` moved to the next page by the bottom padding of
+        // the cells above it (by column, their padding as built), or, for the
+        // first row, by a page break before the table.
+        struct KeepFix {
+            QTextTable* table = nullptr;
+            int row = 0;
+            bool wholeTable = false;
+            std::vector<std::pair<int, qreal>> paddings;
+        };
+        std::vector<KeepFix> keepFixes;
     };
     static void ShowBreaks(const Section& section, Flow flow);
+    void collectPages();
+    static void KeepRowsWhole(Section& section);
+    static void UndoKeptRows(Section& section);
+    static void Undo(const Section::KeepFix& fix);
+    static std::vector<qreal> PageWidths(const Section& section, int count);
     int sectionOf(int position) const;
     QRectF pageArea(const Page& page) const;
 
@@ -99,6 +122,7 @@ private:
     std::vector<Section> m_sections;
     std::vector<Page> m_pages;
     Flow m_flow = Flow::Pages;
+    qreal m_width = 0;  // of the column, when laid out as wide as the window
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 // velmora-pdf: writes an RTF file as the program's PDF export would, for
-// comparing pages with other word processors. Usage: velmora-pdf IN.rtf OUT.pdf
+// comparing pages with other word processors. A file that is not RTF is
+// written as the raw text it holds, as the window shows it. Usage: velmora-pdf IN.rtf OUT.pdf
 #include "document_printer.h"
 #include "rich_text_builder.h"
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     const QByteArray bytes = in.readAll();
     try {
         const std::unique_ptr<QTextDocument> document(
-            velmora::BuildRichTextDocument(std::string_view(bytes.constData(), bytes.size()), nullptr));
+            velmora::BuildShownDocument(std::string_view(bytes.constData(), bytes.size()), nullptr));
         velmora::ExportPdf(*document, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[1]));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "velmora-pdf: %s\n", error.what());

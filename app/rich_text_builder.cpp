@@ -1,5 +1,6 @@
 #include "rich_text_builder.h"
 
+#include "plain_text_sink.h"
 #include "rtf_reader.h"
 
 #include <QFont>
@@ -23,8 +24,8 @@ namespace velmora {
 
 namespace {
 
-// Twips to pixels at the 96 dpi Qt lays text out for on screen.
-qreal Px(std::int32_t twips) { return twips / 15.0; }
+// Twips to layout units (1/1200 inch).
+qreal Px(std::int32_t twips) { return twips * kLayoutScale / 15.0; }
 
 QColor ToColor(const rtf::Color& c) { return QColor(c.red, c.green, c.blue); }
 
@@ -38,11 +39,11 @@ QTextFrameFormat::BorderStyle ToQtBorder(rtf::BorderStyle style) {
     }
 }
 
-// Width of a drawn border line; Word draws hairlines of thin ones, so at least a pixel.
+// Width of a drawn border line; Word draws hairlines of thin ones, so at least a pixel at 100 %.
 qreal BorderWidth(const rtf::BorderLine& line) {
     if (line.style == rtf::BorderStyle::None) return 0;
-    const qreal width = std::max<qreal>(1.0, Px(line.width));
-    return line.style == rtf::BorderStyle::Double ? std::max<qreal>(3.0, width * 3) : width;
+    const qreal width = std::max<qreal>(kLayoutScale, Px(line.width));
+    return line.style == rtf::BorderStyle::Double ? std::max<qreal>(3 * kLayoutScale, width * 3) : width;
 }
 
 QBrush BorderBrush(const rtf::BorderLine& line) {
@@ -117,7 +118,7 @@ QTextCharFormat RichTextBuilder::ToQt(const rtf::CharFormat& f) {
     case rtf::FontFamily::Modern: out.setFontStyleHint(QFont::Monospace); break;
     default: break;
     }
-    out.setFontPointSize(f.fontSize / 2.0);
+    out.setFontPointSize(f.fontSize / 2.0 * kLayoutScale);
     if (f.bold) out.setFontWeight(QFont::Bold);
     if (f.italic) out.setFontItalic(true);
     switch (f.underline) {
@@ -212,20 +213,7 @@ void RichTextBuilder::OnParagraphEnd(const rtf::ParagraphFormat& p) {
     case rtf::LineSpacing::AtLeast: block.setLineHeight(Px(p.lineSpacing), QTextBlockFormat::MinimumHeight); break;
     }
     if (p.background.isSet) block.setBackground(ToColor(p.background));
-    if (p.tabs.count > 0) {
-        QList<QTextOption::Tab> tabs;
-        tabs.reserve(p.tabs.count);
-        for (const rtf::TabStop& stop : p.TabStops()) {
-            QTextOption::TabType type = QTextOption::LeftTab;
-            if (stop.alignment == rtf::TabAlignment::Right) type = QTextOption::RightTab;
-            if (stop.alignment == rtf::TabAlignment::Center) type = QTextOption::CenterTab;
-            if (stop.alignment == rtf::TabAlignment::Decimal) type = QTextOption::DelimiterTab;
-            // Tab positions count from the paragraph's left indent in Qt, from the margin in RTF.
-            tabs.append(QTextOption::Tab(Px(stop.position) - std::max<qreal>(0, Px(p.leftIndent)), type,
-                                         type == QTextOption::DelimiterTab ? QChar(u',') : QChar()));
-        }
-        block.setTabPositions(tabs);
-    }
+    if (m_cursor.block().text().contains(QLatin1Char('\t'))) block.setTabPositions(TabsOf(p));
     TakeSection(block);
     m_cursor.setBlockFormat(block);
     m_needBlock = true;
@@ -238,6 +226,48 @@ void RichTextBuilder::OnParagraphEnd(const rtf::ParagraphFormat& p) {
             QTextCursor(m_cursor.block().previous()).setBlockFormat(BreakFormat(BreakKind::Page));
         }
     }
+}
+
+// The stops of a paragraph that holds tabs. Qt measures a stop from where
+// the line starts, as it lays the line out before placing it; RTF from the
+// margin. As nearly all tabs are on first lines, the stops count from the
+// first line's start. Word's default stops (every half inch from the margin)
+// follow the last stop of the paragraph's own, and a hanging indent is a stop
+// too: after a list number the text starts at the indent.
+QList<QTextOption::Tab> RichTextBuilder::TabsOf(const rtf::ParagraphFormat& p) const {
+    const std::int32_t lineStart = std::max(0, p.leftIndent) + p.firstLineIndent;
+    QList<QTextOption::Tab> tabs;
+    const auto add = [&](std::int32_t position, QTextOption::TabType type) {
+        if (position <= lineStart) return;
+        tabs.append(QTextOption::Tab(Px(position - lineStart), type,
+                                     type == QTextOption::DelimiterTab ? QChar(u',') : QChar()));
+    };
+    std::int32_t last = lineStart;
+    const bool hanging = p.firstLineIndent < 0 && p.leftIndent > 0 &&
+                         std::none_of(p.TabStops().begin(), p.TabStops().end(), [&](const rtf::TabStop& stop) {
+                             return stop.position > lineStart && stop.position < p.leftIndent;
+                         });
+    for (const rtf::TabStop& stop : p.TabStops()) {
+        if (hanging && stop.position > p.leftIndent && last < p.leftIndent) {
+            add(p.leftIndent, QTextOption::LeftTab);
+            last = p.leftIndent;
+        }
+        QTextOption::TabType type = QTextOption::LeftTab;
+        if (stop.alignment == rtf::TabAlignment::Right) type = QTextOption::RightTab;
+        if (stop.alignment == rtf::TabAlignment::Center) type = QTextOption::CenterTab;
+        if (stop.alignment == rtf::TabAlignment::Decimal) type = QTextOption::DelimiterTab;
+        add(stop.position, type);
+        last = std::max(last, stop.position);
+    }
+    if (hanging && last < p.leftIndent) {
+        add(p.leftIndent, QTextOption::LeftTab);
+        last = p.leftIndent;
+    }
+    constexpr std::int32_t kDefaultStop = 720;
+    const std::int32_t end = std::max(TextWidth(), last);
+    for (std::int32_t stop = (last / kDefaultStop + 1) * kDefaultStop; stop <= end && tabs.size() < 64; stop += kDefaultStop)
+        add(stop, QTextOption::LeftTab);
+    return tabs;
 }
 
 void RichTextBuilder::TakeSection(QTextBlockFormat& format) {
@@ -277,11 +307,33 @@ void RichTextBuilder::AddBreak(BreakKind kind) {
 
 void RichTextBuilder::OnPageBreak() { AddBreak(BreakKind::Page); }
 void RichTextBuilder::OnSectionBreak() { AddBreak(BreakKind::Section); }
-void RichTextBuilder::OnSectionBegin(const rtf::SectionFormat& format) { m_pendingSection = format; }
+void RichTextBuilder::OnSectionBegin(const rtf::SectionFormat& format) {
+    m_pendingSection = format;
+    m_section = format;
+    // A continuous section follows the one before on its page: its break
+    // block stays as a mark of where the section begins, taking no room.
+    QTextBlock last = m_cursor.block();
+    if (format.start == rtf::SectionStart::Continuous && m_needBlock && BreakKindOf(last) == BreakKind::Section) {
+        QTextBlockFormat mark = last.blockFormat();
+        mark.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+        mark.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        mark.setLineHeight(0, QTextBlockFormat::FixedHeight);
+        mark.setProperty(kSectionContinuous, true);
+        QTextCursor(last).setBlockFormat(mark);
+    }
+}
+
+std::int32_t RichTextBuilder::TextWidth() const {
+    // As the page is shown: landscape paper written by its portrait size is turned.
+    const std::int32_t paper = m_section.landscape ? std::max(m_section.paperWidth, m_section.paperHeight)
+                                                   : m_section.paperWidth;
+    return paper - std::max(0, m_section.marginLeft) - std::max(0, m_section.marginRight);
+}
 
 void RichTextBuilder::OnPicture(const rtf::Picture& picture) {
-    const int width = std::clamp(static_cast<int>(Px(picture.width)), 0, 4000);
-    const int height = std::clamp(static_cast<int>(Px(picture.height)), 0, 4000);
+    constexpr int kLargest = static_cast<int>(4000 * kLayoutScale);  // 4000 px at 100 %
+    const int width = std::clamp(static_cast<int>(Px(picture.width)), 0, kLargest);
+    const int height = std::clamp(static_cast<int>(Px(picture.height)), 0, kLargest);
     QImage image;
     if (!picture.data.empty())
         image = QImage::fromData(reinterpret_cast<const uchar*>(picture.data.data()),
@@ -306,8 +358,8 @@ void RichTextBuilder::OnPicture(const rtf::Picture& picture) {
     m_document->addResource(QTextDocument::ImageResource, name, image);
     QTextImageFormat format;
     format.setName(name.toString());
-    format.setWidth(width > 0 ? width : image.width());
-    format.setHeight(height > 0 ? height : image.height());
+    format.setWidth(width > 0 ? width : image.width() * kLayoutScale);
+    format.setHeight(height > 0 ? height : image.height() * kLayoutScale);
     m_cursor.insertImage(format);
 }
 
@@ -338,9 +390,16 @@ void RichTextBuilder::OnTableBegin(const rtf::TableInfo& info) {
     format.setCellSpacing(0);
     format.setCellPadding(0);  // each cell has its own
     format.setMargin(0);
-    if (info.alignment == rtf::Alignment::Center) format.setAlignment(Qt::AlignHCenter);
-    if (info.alignment == rtf::Alignment::Right) format.setAlignment(Qt::AlignRight);
-    if (info.alignment == rtf::Alignment::Left && info.columnEdges.front() > 0)
+    // A centred or right-aligned table is placed by its left margin within the
+    // width it stands in (the text width of its paper, or its cell's): Qt's own
+    // centring leaves out the page's left margin.
+    const std::int32_t width = info.columnEdges.back() - info.columnEdges.front();
+    const std::int32_t room = m_tables.empty() ? TextWidth() : m_tables.back().cellTextWidth;
+    if (info.alignment == rtf::Alignment::Center && room > width)
+        format.setLeftMargin(Px((room - width) / 2));
+    else if (info.alignment == rtf::Alignment::Right && room > width)
+        format.setLeftMargin(Px(room - width));
+    else if (info.alignment == rtf::Alignment::Left && info.columnEdges.front() > 0)
         format.setLeftMargin(Px(info.columnEdges.front()));
     // The whole table at once: growing it row by row costs several times more.
     OpenTable open;
@@ -354,6 +413,7 @@ void RichTextBuilder::OnRowBegin(const rtf::RowInfo& row) {
     OpenTable& open = m_tables.back();
     ++open.row;
     open.rowHeight = row.height;
+    open.rowKeep = row.keep;
     open.cells.assign(row.cells.begin(), row.cells.end());
     // Each merge makes Qt rebuild the table's grid; the reader keeps them few
     // by treating nearly equal cell edges as one.
@@ -383,6 +443,7 @@ void RichTextBuilder::OnCellBegin(int index) {
         format.setRightBorderStyle(ToQtBorder(info.right.style));
         format.setRightBorderBrush(BorderBrush(info.right));
         if (info.background.isSet) format.setBackground(ToColor(info.background));
+        if (open.rowKeep) format.setProperty(kRowKeep, true);
         // The padding is the space from the cell's edge to its text; Qt counts
         // it from the inner side of the border, which takes half the border's
         // width out of each cell it separates.
@@ -402,6 +463,10 @@ void RichTextBuilder::OnCellBegin(int index) {
     if (!info.covered) m_spaceAfter = 0;
     m_cursor = cell.lastCursorPosition();
     m_needBlock = cell.lastCursorPosition().position() > cell.firstCursorPosition().position();
+    const auto last = static_cast<std::size_t>(
+        std::min<int>(info.column + std::max(1, info.columnSpan), static_cast<int>(open.columnEdges.size()) - 1));
+    open.cellTextWidth = open.columnEdges[last] - open.columnEdges[static_cast<std::size_t>(info.column)] -
+                         std::max<int>(0, info.paddingLeft) - std::max<int>(0, info.paddingRight);
 }
 
 void RichTextBuilder::OnTableEnd() {
@@ -498,21 +563,37 @@ void RichTextBuilder::OnDocumentEnd() {
     }
 }
 
-QTextDocument* BuildRichTextDocument(std::string_view rtf, QObject* parent) {
+QTextDocument* NewLayoutDocument(QObject* parent) {
     InstallFontFallbacks();
-    auto document = std::make_unique<QTextDocument>();
+    auto* document = new QTextDocument(parent);
     document->setUndoRedoEnabled(false);
     QFont base(QStringLiteral("Times New Roman"));
-    base.setPointSizeF(12);
+    base.setPointSizeF(12 * kLayoutScale);
     document->setDefaultFont(base);
     QTextOption option = document->defaultTextOption();
-    option.setTabStopDistance(48);  // Word's default stops: every half inch
+    option.setTabStopDistance(48 * kLayoutScale);  // Word's default stops: every half inch
     document->setDefaultTextOption(option);
+    return document;
+}
+
+QTextDocument* BuildRichTextDocument(std::string_view rtf, QObject* parent) {
+    std::unique_ptr<QTextDocument> document(NewLayoutDocument(nullptr));
     RichTextBuilder builder(document.get());
     rtf::RtfReader reader;
     reader.Read(rtf, builder);
     document->setParent(parent);
     return document.release();
+}
+
+QTextDocument* BuildShownDocument(std::string_view bytes, QObject* parent) {
+    try {
+        return BuildRichTextDocument(bytes, parent);
+    } catch (const rtf::NotRtfError&) {
+        std::unique_ptr<QTextDocument> document(NewLayoutDocument(nullptr));
+        document->setPlainText(QString::fromStdString(rtf::Windows1251ToUtf8(bytes)));
+        document->setParent(parent);
+        return document.release();
+    }
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document_sink.h"
+#include "page_geometry.h"
 
 #include <QColor>
 #include <QFontMetricsF>
@@ -11,6 +12,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextFormat>
+#include <QTextOption>
 
 #include <memory>
 #include <optional>
@@ -42,6 +44,8 @@ enum BuiltDocumentProperty : int {
     kSectionMarginBottom,
     kSectionLandscape,                                    // bool
     kBreakKind,                                           // int: a BreakKind
+    kSectionContinuous,  // bool, on a section break block: the section goes on on the same page
+    kRowKeep,            // bool, on the cells of a row kept whole on one page
 };
 
 enum class BreakKind { None = 0, Page = 1, Section = 2 };
@@ -80,8 +84,10 @@ private:
         QTextTable* table = nullptr;
         int row = -1;
         std::int32_t rowHeight = 0;  // twips, as in rtf::RowInfo
+        bool rowKeep = false;
         std::vector<rtf::CellInfo> cells;
         std::vector<std::int32_t> columnEdges;
+        std::int32_t cellTextWidth = 0;  // twips: the width the current cell leaves its text
     };
 
     void Append(std::u16string_view text, const rtf::CharFormat& format);
@@ -95,6 +101,8 @@ private:
     qreal EstimatedHeight(const QTextTableCell& cell, qreal width);
     const QFontMetricsF& MetricsOf(const QTextCharFormat& format, int index);
     QTextCharFormat ToQt(const rtf::CharFormat& format);
+    std::int32_t TextWidth() const;
+    QList<QTextOption::Tab> TabsOf(const rtf::ParagraphFormat& format) const;
 
     QTextDocument* m_document;
     QTextCursor m_cursor;
@@ -110,13 +118,21 @@ private:
     QHash<const char16_t*, QString> m_fontNames;
     int m_imageCount = 0;
     std::optional<rtf::SectionFormat> m_pendingSection;  // its first block is still to come
+    rtf::SectionFormat m_section;                        // the section being read
     qreal m_spaceAfter = 0;  // px below the last paragraph of the current flow (cell or body)
     QHash<int, QFontMetricsF> m_metrics;  // by the document's character format index
 };
 
+// A new, empty document as the view shows documents: in layout units (see
+// kLayoutScale), 12 pt Times New Roman, tab stops every half inch.
+QTextDocument* NewLayoutDocument(QObject* parent);
+
 // Reads RTF bytes into a new document with the view's defaults (owned by
 // `parent`). Throws rtf::NotRtfError when the bytes are not RTF.
 QTextDocument* BuildRichTextDocument(std::string_view rtf, QObject* parent);
+// The same, except that bytes that are not RTF make a document of the raw text
+// they hold (read as Windows-1251), as the document view shows a damaged file.
+QTextDocument* BuildShownDocument(std::string_view bytes, QObject* parent);
 
 // Lets documents naming Windows fonts show in their metric twins (Liberation
 // Serif, Sans and Mono) on systems without them. Safe to call repeatedly.

@@ -100,6 +100,12 @@ CsvTable ParseCsv(std::string_view bytes)
         if (name.empty())
             throw CsvError(1, "Line 1: a column of the header row has no name");
     }
+    // Two columns of one name: which value was meant cannot be told.
+    for (std::size_t a = 0; a < table.header.size(); ++a)
+        for (std::size_t b = a + 1; b < table.header.size(); ++b)
+            if (table.header[a] == table.header[b])
+                throw CsvError(1, "Line 1: columns " + std::to_string(a + 1) + " and " + std::to_string(b + 1)
+                                      + " are both named \"" + table.header[a] + "\"");
     for (std::size_t r = 1; r < records.size(); ++r) {
         auto& row = records[r];
         // Spreadsheets leave out empty fields at the end of a row; a surplus is an error.

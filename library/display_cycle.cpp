@@ -9,9 +9,17 @@ void ShowDocumentAt(int position, IDocumentView& view, const WorkFolder& folder)
     const auto name = ResourceNameOf(position);
     if (!name)
         return;
-    RequireWorkFolder(folder);
-    ExtractDocument(*name, folder.CurrentScratchPath());
-    view.LoadRichTextFile(folder.CurrentScratchPath());
+    const auto document = FindStoredDocument(*name);
+    try {
+        RequireWorkFolder(folder);
+        ExtractDocument(*name, folder.CurrentScratchPath());
+    } catch (const LibraryError&) {
+        // The entry is selected: showing the previous document under it would have
+        // it printed, exported or filled as this one.
+        view.Clear();
+        throw;
+    }
+    view.LoadWrittenRichText(*document, folder.CurrentScratchPath());
 }
 
 bool ShowKazakhDocumentAt(int position, IDocumentView& view, const WorkFolder& folder)
@@ -21,10 +29,15 @@ bool ShowKazakhDocumentAt(int position, IDocumentView& view, const WorkFolder& f
         view.Clear();
         return false;
     }
-    RequireWorkFolder(folder);
-    // Its own scratch file: r.rtf stays the Russian page's, whatever the user opens.
-    WriteFileSafely(folder.SecondScratchPath(), *document, WriteMode::Replace);
-    view.LoadRichTextFile(folder.SecondScratchPath());
+    try {
+        RequireWorkFolder(folder);
+        // Its own scratch file: r.rtf stays the Russian page's, whatever the user opens.
+        WriteFileSafely(folder.SecondScratchPath(), *document, WriteMode::Replace);
+    } catch (const LibraryError&) {
+        view.Clear();
+        throw;
+    }
+    view.LoadWrittenRichText(*document, folder.SecondScratchPath());
     return true;
 }
 

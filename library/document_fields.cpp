@@ -2,7 +2,9 @@
 
 #include "field_values.h"
 #include "field_vocabulary.h"
+#include "plain_text_sink.h"
 #include "text_encoding.h"
+#include "word_case.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,6 +17,7 @@ struct FieldSpan {
     std::string bookmark;
     std::size_t contentBegin;  // just after the start mark's group
     std::size_t contentEnd;    // where the end mark's group opens
+    std::size_t markEnd;       // just after the end mark's group
 };
 
 [[noreturn]] void Malformed(const std::string& bookmark, const std::string& why)
@@ -116,7 +119,7 @@ std::vector<FieldSpan> FindFields(std::string_view rtf)
             Malformed(mark.name, "the bookmark ends without a start");
         if (begin + 1 != open.end())
             Malformed(mark.name, "the bookmark overlaps " + open.back()->name);
-        FieldSpan span{mark.name, (*begin)->close + 1, mark.open};
+        FieldSpan span{mark.name, (*begin)->close + 1, mark.open, mark.close + 1};
         CheckContent(rtf.substr(span.contentBegin, span.contentEnd - span.contentBegin), mark.name);
         fields.push_back(std::move(span));
         open.pop_back();
@@ -155,7 +158,118 @@ void AppendHex(unsigned char byte, std::string& out)
     out += hex;
 }
 
+// Where the hint after a field ends: " {\fs20 (…)}" right after its end mark, holding
+// no other field; `at` itself when there is none.
+std::size_t HintEnd(std::string_view rtf, std::size_t at)
+{
+    std::size_t i = at;
+    if (i < rtf.size() && rtf[i] == ' ')
+        ++i;
+    constexpr std::string_view open = "{\\fs20 (";
+    if (rtf.compare(i, open.size(), open) != 0)
+        return at;
+    int depth = 0;
+    for (std::size_t j = i; j < rtf.size(); ++j) {
+        if (rtf[j] == '\\') {
+            ++j;
+            continue;
+        }
+        if (rtf[j] == '{')
+            ++depth;
+        else if (rtf[j] == '}' && --depth == 0) {
+            const auto hint = rtf.substr(i, j + 1 - i);
+            return hint.find("\\bkmk") == std::string_view::npos && hint.find("\\par") == std::string_view::npos
+                       ? j + 1
+                       : at;
+        }
+    }
+    return at;
+}
+
+// The text of the RTF from `at` to the end of its paragraph (or the next field), for
+// a reader of the form: code-page letters and \uN decoded, control words left out.
+std::string TextAfter(std::string_view rtf, std::size_t at)
+{
+    std::u32string text;
+    int skip = 0;  // fallback characters of \uN still to pass over
+    for (std::size_t i = at; i < rtf.size() && text.size() < 80; ++i) {
+        const char c = rtf[i];
+        if (c == '{' || c == '}' || c == '\r' || c == '\n')
+            continue;
+        if (c != '\\') {
+            if (skip > 0)
+                --skip;
+            else
+                text += static_cast<unsigned char>(c);
+            continue;
+        }
+        if (i + 1 >= rtf.size())
+            break;
+        const char next = rtf[i + 1];
+        if (next == '\'') {
+            const auto hex = rtf.substr(i + 2, 2);
+            i += 3;
+            if (skip > 0) {
+                --skip;
+                continue;
+            }
+            unsigned value = 0;
+            for (char h : hex)
+                value = value * 16 + (std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (h | 0x20) - 'a' + 10);
+            const std::string letter = rtf::Windows1251ToUtf8(std::string(1, static_cast<char>(value)));
+            text += DecodeUtf8(letter).value_or(U"?");
+            continue;
+        }
+        if (!std::isalpha(static_cast<unsigned char>(next))) {
+            if (next == '~')
+                text += U' ';
+            else if (next == '\\' || next == '{' || next == '}')
+                text += static_cast<char32_t>(next);
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j])))
+            ++j;
+        const auto word = rtf.substr(i + 1, j - i - 1);
+        std::size_t k = j;
+        if (k < rtf.size() && (rtf[k] == '-' || std::isdigit(static_cast<unsigned char>(rtf[k]))))
+            ++k;
+        while (k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[k])))
+            ++k;
+        const auto number = rtf.substr(j, k - j);
+        if (k < rtf.size() && rtf[k] == ' ')
+            ++k;
+        if (word == "par" || word == "cell" || word == "row" || word == "line" || word == "bkmkstart"
+            || word == "sect" || word == "page")
+            break;
+        if (word == "u" && !number.empty()) {
+            const int code = std::stoi(std::string(number));
+            text += static_cast<char32_t>(code < 0 ? code + 0x10000 : code);
+            skip = 1;
+        } else if (word == "tab") {
+            text += U' ';
+        }
+        i = k - 1;
+    }
+    const std::string out = EncodeUtf8(text);
+    const auto first = out.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : out.substr(first);
+}
+
 }  // namespace
+
+std::vector<FieldUse> DocumentFieldUses(std::string_view rtf)
+{
+    auto fields = FindFields(rtf);
+    std::sort(fields.begin(), fields.end(),
+              [](const FieldSpan& a, const FieldSpan& b) { return a.contentBegin < b.contentBegin; });
+    std::vector<FieldUse> uses;
+    for (const FieldSpan& span : fields)
+        uses.push_back({span.bookmark, std::string(FieldNameOfBookmark(span.bookmark)),
+                        std::string(FieldFormOfBookmark(span.bookmark)), TextAfter(rtf, span.markEnd)});
+    return uses;
+}
 
 std::string RtfEscapeValue(std::string_view utf8)
 {
@@ -217,13 +331,21 @@ std::string FillDocument(std::string_view rtf, const FieldValues& values)
     out.reserve(rtf.size() + 1024);
     std::size_t copied = 0;
     for (const FieldSpan& span : fields) {
-        const auto value = values.find(FieldNameOfBookmark(span.bookmark));
+        const std::string_view field = FieldNameOfBookmark(span.bookmark);
+        const std::string_view form = FieldFormOfBookmark(span.bookmark);
+        auto value = values.find(span.bookmark);
+        if (value == values.end() && !form.empty())
+            value = values.find(std::string(field) + "@" + std::string(form));
+        if (value == values.end())
+            value = values.find(field);
         // A field inside one already replaced went with it.
         if (value == values.end() || value->second.empty() || span.contentBegin < copied)
             continue;
         out.append(rtf.substr(copied, span.contentBegin - copied));
         out += RtfEscapeValue(value->second);
-        copied = span.contentEnd;
+        // The end mark stays, so that the filled document keeps its fields; its hint goes.
+        out.append(rtf.substr(span.contentEnd, span.markEnd - span.contentEnd));
+        copied = HintEnd(rtf, span.markEnd);
     }
     out.append(rtf.substr(copied));
     return out;

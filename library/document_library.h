@@ -205,12 +205,17 @@ public:
     // Replaces the view's content with the RTF file at `path`. Throws
     // LibraryError "Cannot open file %s" or "Failed to Load Stream".
     virtual void LoadRichTextFile(const std::filesystem::path& path) = 0;
+    // Replaces the view's content with `document`, the bytes just written to the
+    // scratch file `path`: what this selection wrote, not what the file holds a moment
+    // later (another running copy shares it). Throws LibraryError "Failed to Load Stream".
+    virtual void LoadWrittenRichText(std::span<const std::byte> document, const std::filesystem::path& path) = 0;
     virtual void Clear() = 0;
 };
 
-// Extracts the document at `position` to r.rtf and has the view load it. Does
-// nothing for a position outside 0..40; extraction errors (and a missing work
-// folder) leave the view alone.
+// Extracts the document at `position` to r.rtf and has the view show what was
+// written. Does nothing for a position outside 0..40; on an extraction error (or a
+// missing work folder) the view is cleared, so that it never shows one document
+// under another's entry, and the error is thrown.
 void ShowDocumentAt(int position, IDocumentView& view, const WorkFolder& folder);
 
 // The same for the Kazakh text, through k.rtf. Returns whether the template has one;

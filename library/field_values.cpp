@@ -110,6 +110,79 @@ std::optional<std::string> FormatDocumentDate(std::string_view date)
     return text;
 }
 
+std::string NextDocumentNumber(std::string_view last)
+{
+    last = Trim(last);
+    if (last.empty())
+        return "1";
+    const auto end = last.find_last_of("0123456789");
+    if (end == std::string_view::npos)
+        return std::string(last);
+    auto begin = end;
+    while (begin > 0 && IsDigit(last[begin - 1]))
+        --begin;
+    std::string digits(last.substr(begin, end + 1 - begin));
+    int i = static_cast<int>(digits.size()) - 1;
+    for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i)
+        digits[static_cast<std::size_t>(i)] = '0';
+    if (i < 0)
+        digits.insert(digits.begin(), '1');
+    else
+        ++digits[static_cast<std::size_t>(i)];
+    return std::string(last.substr(0, begin)) + digits + std::string(last.substr(end + 1));
+}
+
+bool LooksLikeDate(std::string_view date)
+{
+    date = Trim(date);
+    const bool dotted = date.size() == 10 && date[2] == '.' && date[5] == '.' && Number(date, 0, 2)
+                        && Number(date, 3, 2) && Number(date, 6, 4);
+    const bool iso = date.size() == 10 && date[4] == '-' && date[7] == '-' && Number(date, 0, 4)
+                     && Number(date, 5, 2) && Number(date, 8, 2);
+    return dotted || iso;
+}
+
+namespace {
+
+// 8,8E+11 or 8.8e11: how a spreadsheet shows a long number it took for a figure.
+bool IsExponentForm(std::string_view value)
+{
+    const auto e = value.find_first_of("eE");
+    if (e == std::string_view::npos || e == 0 || e + 1 >= value.size())
+        return false;
+    const auto mantissa = value.substr(0, e);
+    auto exponent = value.substr(e + 1);
+    if (exponent.front() == '+')
+        exponent.remove_prefix(1);
+    const bool digitsOnly = !exponent.empty() && std::all_of(exponent.begin(), exponent.end(), IsDigit);
+    return digitsOnly && std::all_of(mantissa.begin(), mantissa.end(), [](char c) { return IsDigit(c) || c == ',' || c == '.'; });
+}
+
+bool IsAmount(std::string_view value)
+{
+    bool decimal = false, digits = false;
+    int after = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (IsDigit(c)) {
+            digits = true;
+            after += decimal;
+        } else if ((c == ',' || c == '.') && digits && !decimal) {
+            decimal = true;
+        } else if (c == ' ') {
+            continue;
+        } else if (static_cast<unsigned char>(c) == 0xC2 && i + 1 < value.size()
+                   && static_cast<unsigned char>(value[i + 1]) == 0xA0) {
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    return digits && (!decimal || (after >= 1 && after <= 2));
+}
+
+}  // namespace
+
 std::string PrepareFieldValue(const FieldDefinition& field, std::string_view raw)
 {
     const std::string name(field.name);
@@ -126,15 +199,38 @@ std::string PrepareFieldValue(const FieldDefinition& field, std::string_view raw
     const std::string shown(value);
     switch (field.kind) {
     case FieldKind::Text:
+    case FieldKind::PersonName:
+    case FieldKind::Position:
         return shown;
+    case FieldKind::Amount:
+        if (IsAmount(value))
+            return shown;
+        throw FieldError(FieldError::Cause::InvalidAmount, name,
+                         "Field " + name + ": \"" + shown + "\" is not a sum of money (digits, a decimal comma)");
+    case FieldKind::Choice:
+        for (std::string_view yes : {"1", "x", "X", "х", "Х", "да", "Да", "ДА", "yes", "☒", "✓", "v", "V", "+"})
+            if (value == yes)
+                return "☒";
+        return "☐";
     case FieldKind::Date:
         if (auto date = FormatDocumentDate(value))
             return *date;
+        if (LooksLikeDate(value))
+            throw FieldError(FieldError::Cause::NoSuchDate, name,
+                             "Field " + name + ": " + shown + " — there is no such day in the calendar", shown);
         throw FieldError(FieldError::Cause::InvalidDate, name,
                          "Field " + name + ": \"" + shown + "\" is not a date (DD.MM.YYYY)");
     case FieldKind::BusinessId:
         if (IsValidBusinessId(value))
             return shown;
+        if (value.size() == 11 && std::all_of(value.begin(), value.end(), IsDigit))
+            throw FieldError(FieldError::Cause::LostLeadingZero, name,
+                             "Field " + name + ": \"" + shown + "\" has 11 digits; its leading zero was lost "
+                             "(format the column as text in the spreadsheet)", shown);
+        if (IsExponentForm(value))
+            throw FieldError(FieldError::Cause::ExponentNumber, name,
+                             "Field " + name + ": \"" + shown + "\" is a number in exponent form; the spreadsheet "
+                             "lost its digits (format the column as text)", shown);
         throw FieldError(FieldError::Cause::InvalidBusinessId, name,
                          "Field " + name + ": \"" + shown
                              + "\" is not a valid BIN/IIN (12 digits with a correct check digit)");

@@ -15,6 +15,10 @@ enum class FieldKind {
     BusinessId,        // BIN or IIN: 12 digits with the national check digit
     Iban,              // KZ, 20 characters, mod 97
     Email,
+    PersonName,        // «Фамилия Имя Отчество»: declined, or with initials, where a template asks
+    Position,          // a position or profession: declined by its head noun
+    Amount,            // a sum in tenge: digits, a decimal comma; may be written in words
+    Choice,            // a box □ of a choice: ticked ☒ or not ☐; each use of it is its own box
 };
 
 enum class FieldGroup {

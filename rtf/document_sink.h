@@ -140,6 +140,7 @@ struct RowInfo {
     std::span<const CellInfo> cells;
     std::int32_t height = 0;  // twips; negative: exactly, positive: at least
     bool header = false;      // repeated at the top of each printed page
+    bool keep = false;        // kept whole on one page (\trkeep)
 };
 
 struct TableInfo {
@@ -149,6 +150,10 @@ struct TableInfo {
     std::int32_t nestingLevel = 1;  // 1 for a table in the body
     Alignment alignment = Alignment::Left;
 };
+
+// Where a section begins: on a new page (the default), right after the one
+// before (continuous), in the next column, or on the next even or odd page.
+enum class SectionStart : std::uint8_t { NewPage, Continuous, NewColumn, EvenPage, OddPage };
 
 // A section's page: paper size and margins in twips, as written (a landscape
 // page is usually written wider than high already).
@@ -160,6 +165,7 @@ struct SectionFormat {
     std::int32_t marginTop = 1440;
     std::int32_t marginBottom = 1440;
     bool landscape = false;
+    SectionStart start = SectionStart::NewPage;
     bool operator==(const SectionFormat&) const = default;
 };
 

@@ -34,6 +34,8 @@ public:
     std::size_t EventCount() const { return m_events.size(); }
     bool Empty() const { return m_events.empty(); }
     bool HasText() const { return !m_text.empty(); }
+    // Whether the text holds anything but spaces (tabs are events of their own).
+    bool HasVisibleText() const { return m_text.find_first_not_of(u" \u00a0") != std::u16string::npos; }
     void Replay(DocumentSink& sink) const { Replay(sink, 0, m_events.size()); }
     void Replay(DocumentSink& sink, std::size_t begin, std::size_t end) const;
     // Forgets the events but keeps the memory for the next recording.

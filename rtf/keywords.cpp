@@ -111,7 +111,7 @@ constexpr Entry kUnsorted[] = {
     W("brdrcf", K::BrdrColor), W("brsp", K::BrdrSpace),
 
     W("trowd", K::TrowD), W("trgaph", K::TrGaph), W("trleft", K::TrLeft), W("trql", K::TrQl),
-    W("trqc", K::TrQc), W("trqr", K::TrQr), W("trhdr", K::TrHdr), W("trrh", K::TrRh),
+    W("trqc", K::TrQc), W("trqr", K::TrQr), W("trhdr", K::TrHdr), W("trkeep", K::TrKeep), W("trrh", K::TrRh),
     W("trbrdrt", K::TrBrdrT), W("trbrdrl", K::TrBrdrL), W("trbrdrb", K::TrBrdrB), W("trbrdrr", K::TrBrdrR),
     W("cellx", K::CellX), W("clmgf", K::ClMgf), W("clmrg", K::ClMrg), W("clvmgf", K::ClVmgf),
     W("clvmrg", K::ClVmrg), W("clbrdrt", K::ClBrdrT), W("clbrdrl", K::ClBrdrL), W("clbrdrb", K::ClBrdrB),
@@ -134,6 +134,8 @@ constexpr Entry kUnsorted[] = {
     W("margt", K::MargT), W("margb", K::MargB), W("landscape", K::Landscape), W("sectd", K::SectD),
     W("pgwsxn", K::PgWSxn), W("pghsxn", K::PgHSxn), W("marglsxn", K::MargLSxn), W("margrsxn", K::MargRSxn),
     W("margtsxn", K::MargTSxn), W("margbsxn", K::MargBSxn), W("lndscpsxn", K::LndscpSxn),
+    W("sbknone", K::SbkNone), W("sbkpage", K::SbkPage), W("sbkcol", K::SbkCol), W("sbkeven", K::SbkEven),
+    W("sbkodd", K::SbkOdd),
 
     W("pngblip", K::PngBlip), W("jpegblip", K::JpegBlip), W("emfblip", K::EmfBlip),
     W("wmetafile", K::WmetaFile), W("picw", K::PicW), W("pich", K::PicH), W("picwgoal", K::PicWGoal),

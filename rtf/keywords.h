@@ -32,7 +32,7 @@ enum class Keyword : std::uint16_t {
     // border lines
     BrdrSingle, BrdrThick, BrdrDouble, BrdrDotted, BrdrDashed, BrdrNone, BrdrWidth, BrdrColor, BrdrSpace,
     // tables
-    TrowD, TrGaph, TrLeft, TrQl, TrQc, TrQr, TrHdr, TrRh, TrBrdrT, TrBrdrL, TrBrdrB, TrBrdrR, CellX,
+    TrowD, TrGaph, TrLeft, TrQl, TrQc, TrQr, TrHdr, TrKeep, TrRh, TrBrdrT, TrBrdrL, TrBrdrB, TrBrdrR, CellX,
     ClMgf, ClMrg, ClVmgf, ClVmrg, ClBrdrT, ClBrdrL, ClBrdrB, ClBrdrR, ClCbPat, ClVertAlT, ClVertAlC,
     ClVertAlB, Cell, NestCell, Row, NestRow, TrPaddL, TrPaddR, TrPaddT, TrPaddB, TrPaddFL, TrPaddFR, TrPaddFT,
     TrPaddFB, ClPadL, ClPadR, ClPadT, ClPadB, ClPadFL, ClPadFR, ClPadFT, ClPadFB,
@@ -41,7 +41,7 @@ enum class Keyword : std::uint16_t {
     EmSpace, EnSpace, QmSpace, Zwj, Zwnj, LtrMark, RtlMark, ChFtn, FootnoteDest,
     // page geometry: the document's, then a section's
     PaperW, PaperH, MargL, MargR, MargT, MargB, Landscape, SectD, PgWSxn, PgHSxn, MargLSxn, MargRSxn,
-    MargTSxn, MargBSxn, LndscpSxn,
+    MargTSxn, MargBSxn, LndscpSxn, SbkNone, SbkPage, SbkCol, SbkEven, SbkOdd,
     // pictures
     PngBlip, JpegBlip, EmfBlip, WmetaFile, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY, Bin,
 };

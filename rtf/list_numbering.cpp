@@ -10,6 +10,7 @@ NumberStyle NumberStyleOfLevelCode(std::int32_t code) {
     case 2: return NumberStyle::LowerRoman;
     case 3: return NumberStyle::UpperLetter;
     case 4: return NumberStyle::LowerLetter;
+    case 22: return NumberStyle::DecimalZero;
     case 23: return NumberStyle::Bullet;
     case 255: return NumberStyle::None;
     default: return NumberStyle::Decimal;  // ordinals and the rest read as plain numbers
@@ -49,9 +50,11 @@ std::u16string FormatNumber(std::int32_t value, NumberStyle style) {
             return std::u16string(static_cast<std::size_t>((value - 1) / 26 + 1), letter);
         }
         break;
-    case NumberStyle::Decimal: break;
+    case NumberStyle::Decimal:
+    case NumberStyle::DecimalZero: break;
     }
     std::u16string out;
+    if (style == NumberStyle::DecimalZero && value >= 0 && value < 10) out.push_back(u'0');
     for (const char c : std::to_string(value)) out.push_back(static_cast<char16_t>(c));
     return out;
 }

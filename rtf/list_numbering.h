@@ -11,7 +11,8 @@
 
 namespace velmora::rtf {
 
-enum class NumberStyle : std::uint8_t { Decimal, UpperRoman, LowerRoman, UpperLetter, LowerLetter, Bullet, None };
+// DecimalZero: two digits at least, «01» (\levelnfc22).
+enum class NumberStyle : std::uint8_t { Decimal, DecimalZero, UpperRoman, LowerRoman, UpperLetter, LowerLetter, Bullet, None };
 
 // The number style of a list level's \levelnfc or \pn word's code.
 NumberStyle NumberStyleOfLevelCode(std::int32_t code);

@@ -476,7 +476,9 @@ struct RtfReader::Impl {
             marker = numbering.Next(paragraphPn);
             numbered = true;
         }
-        if (!numbered || markerTape.HasText() || marker.text.empty()) return;
+        // A marker written as spaces only (AbiWord's \listtext for \pn
+        // numbers) gives way to the number.
+        if (!numbered || markerTape.HasVisibleText() || marker.text.empty()) return;
         markerTape.Clear();
         CharFormat format = s.chr;
         format.listMarker = true;
@@ -1291,6 +1293,7 @@ struct RtfReader::Impl {
         case Keyword::TrQc: CurrentRowDef().alignment = Alignment::Center; break;
         case Keyword::TrQr: CurrentRowDef().alignment = Alignment::Right; break;
         case Keyword::TrHdr: CurrentRowDef().header = on; break;
+        case Keyword::TrKeep: CurrentRowDef().keep = on; break;
         case Keyword::TrRh: CurrentRowDef().height = ClampLength(p); break;
         case Keyword::TrBrdrT: borderTarget = BorderTarget::RowTop; break;
         case Keyword::TrBrdrL: borderTarget = BorderTarget::RowLeft; break;
@@ -1405,6 +1408,11 @@ struct RtfReader::Impl {
         case Keyword::MargTSxn: SetPage(&SectionFormat::marginTop, token, false, true); break;
         case Keyword::MargBSxn: SetPage(&SectionFormat::marginBottom, token, false, true); break;
         case Keyword::LndscpSxn: sectionPage.landscape = on; break;
+        case Keyword::SbkNone: sectionPage.start = SectionStart::Continuous; break;
+        case Keyword::SbkPage: sectionPage.start = SectionStart::NewPage; break;
+        case Keyword::SbkCol: sectionPage.start = SectionStart::NewColumn; break;
+        case Keyword::SbkEven: sectionPage.start = SectionStart::EvenPage; break;
+        case Keyword::SbkOdd: sectionPage.start = SectionStart::OddPage; break;
         case Keyword::ChFtn:
             if (AcceptsText()) {
                 const std::string number = std::to_string(++footnoteCount);

@@ -196,6 +196,7 @@ void TableAssembler::Emit(DocumentSink& out, std::int32_t level) {
         rowInfo.cells = m_rowCells;
         rowInfo.height = ClampLength(def.height);
         rowInfo.header = def.header;
+        rowInfo.keep = def.keep;
         out.OnRowBegin(rowInfo);
         for (std::size_t c = 0; c < m_rowCells.size(); ++c) {
             out.OnCellBegin(static_cast<int>(c));

@@ -36,6 +36,7 @@ struct RowDef {
     std::array<std::int16_t, 4> padding{-1, -1, -1, -1};  // twips; -1: \trgaph left and right, none above and below
     std::int32_t height = 0;
     bool header = false;
+    bool keep = false;  // never split across pages
     Alignment alignment = Alignment::Left;
     BorderLine top, left_, bottom, right;
     bool operator==(const RowDef&) const = default;

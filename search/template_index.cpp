@@ -151,13 +151,22 @@ std::vector<SearchHit> TemplateIndex::Find(const SearchQuery& query)
                     break;
                 }
 
+    // Between captions that match as many query words, the one holding the user's own word
+    // («увольнение» in «Приказ_об_увольнении») goes before one matched only through a synonym.
+    std::vector<int> ownWordsInCaption;
     for (const Entry& entry : m_entries) {
         SearchHit hit{entry.position, 0, 0};
+        int ownWords = 0;
         bool everyTerm = true;
         for (std::size_t t = 0; t < terms.size() && everyTerm; ++t) {
             int inCaption = 0;
-            for (const int id : entry.captionWords)
+            bool ownWord = false;
+            for (const int id : entry.captionWords) {
                 inCaption += matched[t][static_cast<std::size_t>(id)];
+                const VocabularyWord& word = m_vocabulary[static_cast<std::size_t>(id)];
+                ownWord = ownWord || matches(terms[t].alternatives.front(), word.word, word.stem, word.stemLetters);
+            }
+            ownWords += ownWord;
             int inText = 0;
             for (const auto& [id, count] : entry.textWords)
                 if (matched[t][static_cast<std::size_t>(id)])
@@ -166,15 +175,26 @@ std::vector<SearchHit> TemplateIndex::Find(const SearchQuery& query)
             hit.hits += inCaption + inText;
             hit.captionTerms += inCaption > 0;
         }
-        if (everyTerm)
+        if (everyTerm) {
             found.push_back(hit);
+            ownWordsInCaption.push_back(ownWords);
+        }
     }
-    std::stable_sort(found.begin(), found.end(), [](const SearchHit& a, const SearchHit& b) {
-        if (a.captionTerms != b.captionTerms)
-            return a.captionTerms > b.captionTerms;
-        return a.hits > b.hits;
+    std::vector<std::size_t> order(found.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (found[a].captionTerms != found[b].captionTerms)
+            return found[a].captionTerms > found[b].captionTerms;
+        if (ownWordsInCaption[a] != ownWordsInCaption[b])
+            return ownWordsInCaption[a] > ownWordsInCaption[b];
+        return found[a].hits > found[b].hits;
     });
-    return found;
+    std::vector<SearchHit> ranked;
+    ranked.reserve(found.size());
+    for (const std::size_t i : order)
+        ranked.push_back(found[i]);
+    return ranked;
 }
 
 std::vector<TextRange> TemplateIndex::HitsIn(std::u16string_view text, const SearchQuery& query)

@@ -2,7 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="kk_KZ" sourcelanguage="en">
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Settings</source>
+        <translation>Баптаулар</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written to.</source>
+        <translation>%1 баптаулар файлына жазу мүмкін емес.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole, so Velmora starts with default settings. Nothing of it is lost: it is kept as %2.</source>
+        <translation>%1 баптаулар файлын толық оқу мүмкін болмады, сондықтан Velmora әдепкі баптаулармен іске қосылады. Ешнәрсе жоғалған жоқ: файл %2 ретінде сақталды.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole.</source>
+        <translation>%1 баптаулар файлын толық оқу мүмкін болмады.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole. Velmora leaves it as it is and keeps this session&apos;s settings apart until it is mended or removed.</source>
+        <translation>%1 баптаулар файлын толық оқу мүмкін болмады. Velmora оны өзгертпей қалдырады және файл түзетілгенше немесе жойылғанша осы сеанстың баптауларын бөлек сақтайды.</translation>
+    </message>
+</context>
+<context>
     <name>EmployerDialog</name>
+    <message>
+        <source>The requisites were not saved. %1</source>
+        <translation>Деректемелер сақталмады. %1</translation>
+    </message>
     <message>
         <source>Employer Requisites</source>
         <translation>Жұмыс берушінің деректемелері</translation>
@@ -144,12 +171,112 @@
         <source>DD.MM.YYYY</source>
         <translation>КК.АА.ЖЖЖЖ</translation>
     </message>
+    <message>
+        <source>%1: %2 — there is no such date.</source>
+        <translation>%1: %2 — мұндай күн жоқ.</translation>
+    </message>
+    <message>
+        <source>%1: %2 has 11 digits: the spreadsheet dropped the leading zero of the IIN. Format the column as text and type the zero back.</source>
+        <translation>%1: %2 ішінде 11 цифр бар: кесте ЖСН-нің басындағы нөлді тастап кеткен. Бағанға мәтін пішімін беріп, нөлді қайта жазыңыз.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is a number in exponent form: the spreadsheet rounded the IIN. Format the column as text and type the 12 digits again.</source>
+        <translation>%1: %2 — экспоненциалды түрдегі сан: кесте ЖСН-ді дөңгелектеген. Бағанға мәтін пішімін беріп, 12 цифрды қайта жазыңыз.</translation>
+    </message>
+    <message>
+        <source>%1: type the sum in digits, for example 412 500 or 412500,50.</source>
+        <translation>%1: соманы цифрмен жазыңыз, мысалы 412 500 немесе 412500,50.</translation>
+    </message>
+    <message>
+        <source>genitive (of whom?)</source>
+        <translation>ілік септік (кімнің?)</translation>
+    </message>
+    <message>
+        <source>dative (to whom?)</source>
+        <translation>барыс септік (кімге?)</translation>
+    </message>
+    <message>
+        <source>accusative (whom?)</source>
+        <translation>табыс септік (кімді?)</translation>
+    </message>
+    <message>
+        <source>instrumental (by whom?)</source>
+        <translation>көмектес септік (кіммен?)</translation>
+    </message>
+    <message>
+        <source>prepositional (about whom?)</source>
+        <translation>жатыс септік (кім туралы?)</translation>
+    </message>
+    <message>
+        <source>in words</source>
+        <translation>жазбаша</translation>
+    </message>
+    <message>
+        <source>surname and initials</source>
+        <translation>тегі және аты-жөнінің бас әріптері</translation>
+    </message>
+    <message>
+        <source>surname and initials, %1</source>
+        <translation>тегі және бас әріптері, %1</translation>
+    </message>
+    <message>
+        <source>in Kazakh:</source>
+        <translation>қазақша:</translation>
+    </message>
+    <message>
+        <source>by the patronymic</source>
+        <translation>әкесінің атына қарай</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>ер</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>әйел</translation>
+    </message>
+    <message>
+        <source>Gender of %1</source>
+        <translation>Жынысы: %1</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Жынысы:</translation>
+    </message>
+    <message>
+        <source>(Kazakh text)</source>
+        <translation>(қазақша мәтін)</translation>
+    </message>
+    <message>
+        <source>(a box without words)</source>
+        <translation>(мәтінсіз белгі)</translation>
+    </message>
+    <message>
+        <source>Tick what applies:</source>
+        <translation>Қажеттісін белгілеңіз:</translation>
+    </message>
+    <message>
+        <source>The gender is not known: choose it above, or check this form.</source>
+        <translation>Жынысы анықталмады: оны жоғарыда таңдаңыз немесе осы нысанды тексеріңіз.</translation>
+    </message>
+    <message>
+        <source>Left as typed, the rules do not decline it: %1. Check this form.</source>
+        <translation>Енгізілгендей қалдырылды, ережелер оны септемейді: %1. Осы нысанды тексеріңіз.</translation>
+    </message>
 </context>
 <context>
     <name>FillDialog</name>
     <message>
         <source>Fill In and Open</source>
         <translation>Толтыру және ашу</translation>
+    </message>
+    <message>
+        <source>In &amp;both languages</source>
+        <translation>&amp;Екі тілде</translation>
+    </message>
+    <message>
+        <source>Fill the Kazakh and the Russian text from this form: an order or an act as one document with the two texts side by side, other documents as two files</source>
+        <translation>Осы нысаннан қазақша және орысша мәтінді толтыру: бұйрық не акт — мәтіндері қатар тұрған бір құжат, басқа құжаттар — екі файл</translation>
     </message>
 </context>
 <context>
@@ -382,6 +509,10 @@
         <source>%1 (guidance)</source>
         <translation>%1 (түсіндірме)</translation>
     </message>
+    <message>
+        <source>Fill From Table…</source>
+        <translation>Кесте бойынша толтыру…</translation>
+    </message>
 </context>
 <context>
     <name>velmora::DocumentPrinter</name>
@@ -448,6 +579,140 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>FillIn</name>
+    <message>
+        <source>Fill In and Open</source>
+        <translation>Толтыру және ашу</translation>
+    </message>
+</context>
+<context>
+    <name>BatchFillDialog</name>
+    <message>
+        <source>Fill From Table</source>
+        <translation>Кесте бойынша толтыру</translation>
+    </message>
+    <message>
+        <source>&amp;Table:</source>
+        <translation>&amp;Кесте:</translation>
+    </message>
+    <message>
+        <source>A CSV, XLSX or ODS file whose first row names the columns</source>
+        <translation>Бірінші жолы бағандарды атайтын CSV, XLSX немесе ODS файлы</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>&amp;Таңдау…</translation>
+    </message>
+    <message>
+        <source>Columns of the table and the fields they fill</source>
+        <translation>Кесте бағандары және олар толтыратын өрістер</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Баған</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Өріс</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Бірінші жол</translation>
+    </message>
+    <message>
+        <source>&amp;Folder for the documents:</source>
+        <translation>Құжаттарға арналған &amp;қалта:</translation>
+    </message>
+    <message>
+        <source>Ch&amp;oose…</source>
+        <translation>Таң&amp;дау…</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Есеп</translation>
+    </message>
+    <message>
+        <source>Template: %1. One document is made for each row of the table; the employer&apos;s requisites come from Tools → Employer Requisites.</source>
+        <translation>Үлгі: %1. Кестенің әр жолына бір құжат жасалады; жұмыс берушінің деректемелері «Құралдар → Жұмыс берушінің деректемелері» бөлімінен алынады.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Documents</source>
+        <translation>Құжаттарды &amp;жасау</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv *.xlsx *.ods *.txt);;All files (*)</source>
+        <translation>Кестелер (*.csv *.xlsx *.ods *.txt);;Барлық файлдар (*)</translation>
+    </message>
+    <message>
+        <source>Folder for the documents</source>
+        <translation>Құжаттарға арналған қалта</translation>
+    </message>
+    <message>
+        <source>The table cannot be read: line %1 — %2</source>
+        <translation>Кестені оқу мүмкін емес: %1-жол — %2</translation>
+    </message>
+    <message>
+        <source>The table cannot be read: %1</source>
+        <translation>Кестені оқу мүмкін емес: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 («%2»): the file has no Kazakh letters: save it as CSV UTF-8.</source>
+        <translation>%1-жол («%2»): файлда қазақ әріптері жоқ: оны CSV UTF-8 ретінде сақтаңыз.</translation>
+    </message>
+    <message>
+        <source>Line %1 («%2»): the file&apos;s text is in the wrong encoding: save it as CSV UTF-8.</source>
+        <translation>%1-жол («%2»): файл мәтіні басқа кодтауда жазылған: оны CSV UTF-8 ретінде сақтаңыз.</translation>
+    </message>
+    <message>
+        <source>Field of the column %1</source>
+        <translation>%1 бағанының өрісі</translation>
+    </message>
+    <message>
+        <source>(ignored)</source>
+        <translation>(өткізіледі)</translation>
+    </message>
+    <message>
+        <source>Rows to fill in: %1.</source>
+        <translation>Толтырылатын жолдар: %1.</translation>
+    </message>
+    <message>
+        <source>Columns that fill no field of this template are ignored: %1. Choose a field for a column by hand if it is one.</source>
+        <translation>Осы үлгінің бірде-бір өрісін толтырмайтын бағандар өткізіледі: %1. Баған өріске сәйкес келсе, өрісті қолмен таңдаңыз.</translation>
+    </message>
+    <message>
+        <source>Row %1 (line %2)</source>
+        <translation>%1-жол (файлдың %2-жолы)</translation>
+    </message>
+    <message>
+        <source> — row %1</source>
+        <translation> — %1-жол</translation>
+    </message>
+    <message>
+        <source>%1: skipped, the file %2 exists.</source>
+        <translation>%1: өткізілді, %2 файлы бар.</translation>
+    </message>
+    <message>
+        <source>%1: refused. %2</source>
+        <translation>%1: қабылданбады. %2</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the documents.</source>
+        <translation>Құжаттарға арналған қалтаны таңдаңыз.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>%1 қалтасын жасау мүмкін емес: %2</translation>
+    </message>
+    <message>
+        <source>Made %1, refused %2, skipped because the file exists %3, in %4.</source>
+        <translation>Жасалды: %1, қабылданбады: %2, файл бар болғандықтан өткізілді: %3; қалта %4.</translation>
+    </message>
+    <message>
+        <source>Stopped before row %1.</source>
+        <translation>%1-жолдың алдында тоқтатылды.</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole. Velmora leaves it as it is and keeps this session&apos;s settings apart until it is mended or removed.</source>
+        <translation>Файл настроек %1 не удалось прочитать целиком. Velmora оставляет его как есть и до его исправления или удаления хранит настройки этого сеанса отдельно.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole, so Velmora starts with default settings. Nothing of it is lost: it is kept as %2.</source>
+        <translation>Файл настроек %1 не удалось прочитать целиком, поэтому Velmora начинает работу с настройками по умолчанию. Ничего из него не потеряно: он сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written to.</source>
+        <translation>Файл настроек %1 недоступен для записи.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole.</source>
+        <translation>Файл настроек %1 не удалось прочитать целиком.</translation>
+    </message>
+</context>
+<context>
     <name>EmployerDialog</name>
+    <message>
+        <source>The requisites were not saved. %1</source>
+        <translation>Реквизиты не сохранены. %1</translation>
+    </message>
     <message>
         <source>Employer Requisites</source>
         <translation>Реквизиты работодателя</translation>
@@ -144,12 +171,112 @@
         <source>DD.MM.YYYY</source>
         <translation>ДД.ММ.ГГГГ</translation>
     </message>
+    <message>
+        <source>%1: %2 — there is no such date.</source>
+        <translation>%1: %2 — такой даты нет.</translation>
+    </message>
+    <message>
+        <source>%1: %2 has 11 digits: the spreadsheet dropped the leading zero of the IIN. Format the column as text and type the zero back.</source>
+        <translation>%1: в %2 11 цифр: таблица отбросила ведущий ноль ИИН. Задайте столбцу текстовый формат и впишите ноль.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is a number in exponent form: the spreadsheet rounded the IIN. Format the column as text and type the 12 digits again.</source>
+        <translation>%1: %2 — число в экспоненциальной форме: таблица округлила ИИН. Задайте столбцу текстовый формат и впишите все 12 цифр.</translation>
+    </message>
+    <message>
+        <source>%1: type the sum in digits, for example 412 500 or 412500,50.</source>
+        <translation>%1: введите сумму цифрами, например 412 500 или 412500,50.</translation>
+    </message>
+    <message>
+        <source>genitive (of whom?)</source>
+        <translation>родительный падеж (кого?)</translation>
+    </message>
+    <message>
+        <source>dative (to whom?)</source>
+        <translation>дательный падеж (кому?)</translation>
+    </message>
+    <message>
+        <source>accusative (whom?)</source>
+        <translation>винительный падеж (кого?)</translation>
+    </message>
+    <message>
+        <source>instrumental (by whom?)</source>
+        <translation>творительный падеж (кем?)</translation>
+    </message>
+    <message>
+        <source>prepositional (about whom?)</source>
+        <translation>предложный падеж (о ком?)</translation>
+    </message>
+    <message>
+        <source>in words</source>
+        <translation>прописью</translation>
+    </message>
+    <message>
+        <source>surname and initials</source>
+        <translation>фамилия и инициалы</translation>
+    </message>
+    <message>
+        <source>surname and initials, %1</source>
+        <translation>фамилия и инициалы, %1</translation>
+    </message>
+    <message>
+        <source>in Kazakh:</source>
+        <translation>на казахском:</translation>
+    </message>
+    <message>
+        <source>by the patronymic</source>
+        <translation>по отчеству</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>мужской</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>женский</translation>
+    </message>
+    <message>
+        <source>Gender of %1</source>
+        <translation>Пол: %1</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>Пол:</translation>
+    </message>
+    <message>
+        <source>(Kazakh text)</source>
+        <translation>(казахский текст)</translation>
+    </message>
+    <message>
+        <source>(a box without words)</source>
+        <translation>(отметка без текста)</translation>
+    </message>
+    <message>
+        <source>Tick what applies:</source>
+        <translation>Отметьте нужное:</translation>
+    </message>
+    <message>
+        <source>The gender is not known: choose it above, or check this form.</source>
+        <translation>Пол не определён: выберите его выше или проверьте эту форму.</translation>
+    </message>
+    <message>
+        <source>Left as typed, the rules do not decline it: %1. Check this form.</source>
+        <translation>Оставлено как введено, правила это не склоняют: %1. Проверьте эту форму.</translation>
+    </message>
 </context>
 <context>
     <name>FillDialog</name>
     <message>
         <source>Fill In and Open</source>
         <translation>Заполнить и открыть</translation>
+    </message>
+    <message>
+        <source>In &amp;both languages</source>
+        <translation>На &amp;двух языках</translation>
+    </message>
+    <message>
+        <source>Fill the Kazakh and the Russian text from this form: an order or an act as one document with the two texts side by side, other documents as two files</source>
+        <translation>Заполнить казахский и русский тексты из этой формы: приказ или акт — одним документом, где тексты стоят рядом, остальные документы — двумя файлами</translation>
     </message>
 </context>
 <context>
@@ -382,6 +509,10 @@
         <source>%1 (guidance)</source>
         <translation>%1 (пояснения)</translation>
     </message>
+    <message>
+        <source>Fill From Table…</source>
+        <translation>Заполнить по таблице…</translation>
+    </message>
 </context>
 <context>
     <name>velmora::DocumentPrinter</name>
@@ -448,6 +579,140 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>FillIn</name>
+    <message>
+        <source>Fill In and Open</source>
+        <translation>Заполнить и открыть</translation>
+    </message>
+</context>
+<context>
+    <name>BatchFillDialog</name>
+    <message>
+        <source>Fill From Table</source>
+        <translation>Заполнить по таблице</translation>
+    </message>
+    <message>
+        <source>&amp;Table:</source>
+        <translation>&amp;Таблица:</translation>
+    </message>
+    <message>
+        <source>A CSV, XLSX or ODS file whose first row names the columns</source>
+        <translation>Файл CSV, XLSX или ODS, первая строка которого называет столбцы</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>&amp;Выбрать…</translation>
+    </message>
+    <message>
+        <source>Columns of the table and the fields they fill</source>
+        <translation>Столбцы таблицы и поля, которые они заполняют</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Столбец</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Первая строка</translation>
+    </message>
+    <message>
+        <source>&amp;Folder for the documents:</source>
+        <translation>&amp;Папка для документов:</translation>
+    </message>
+    <message>
+        <source>Ch&amp;oose…</source>
+        <translation>В&amp;ыбрать…</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Template: %1. One document is made for each row of the table; the employer&apos;s requisites come from Tools → Employer Requisites.</source>
+        <translation>Шаблон: %1. Для каждой строки таблицы создаётся документ; реквизиты работодателя берутся из «Сервис → Реквизиты работодателя».</translation>
+    </message>
+    <message>
+        <source>&amp;Make Documents</source>
+        <translation>&amp;Создать документы</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv *.xlsx *.ods *.txt);;All files (*)</source>
+        <translation>Таблицы (*.csv *.xlsx *.ods *.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Folder for the documents</source>
+        <translation>Папка для документов</translation>
+    </message>
+    <message>
+        <source>The table cannot be read: line %1 — %2</source>
+        <translation>Таблицу не удаётся прочитать: строка %1 — %2</translation>
+    </message>
+    <message>
+        <source>The table cannot be read: %1</source>
+        <translation>Таблицу не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 («%2»): the file has no Kazakh letters: save it as CSV UTF-8.</source>
+        <translation>Строка %1 («%2»): в файле нет казахских букв: сохраните его как CSV UTF-8.</translation>
+    </message>
+    <message>
+        <source>Line %1 («%2»): the file&apos;s text is in the wrong encoding: save it as CSV UTF-8.</source>
+        <translation>Строка %1 («%2»): текст файла записан не в той кодировке: сохраните его как CSV UTF-8.</translation>
+    </message>
+    <message>
+        <source>Field of the column %1</source>
+        <translation>Поле столбца %1</translation>
+    </message>
+    <message>
+        <source>(ignored)</source>
+        <translation>(пропускается)</translation>
+    </message>
+    <message>
+        <source>Rows to fill in: %1.</source>
+        <translation>Строк для заполнения: %1.</translation>
+    </message>
+    <message>
+        <source>Columns that fill no field of this template are ignored: %1. Choose a field for a column by hand if it is one.</source>
+        <translation>Столбцы, не заполняющие ни одного поля этого шаблона, пропускаются: %1. Если столбец всё же соответствует полю, выберите поле вручную.</translation>
+    </message>
+    <message>
+        <source>Row %1 (line %2)</source>
+        <translation>Строка %1 (строка файла %2)</translation>
+    </message>
+    <message>
+        <source> — row %1</source>
+        <translation> — строка %1</translation>
+    </message>
+    <message>
+        <source>%1: skipped, the file %2 exists.</source>
+        <translation>%1: пропущена, файл %2 уже есть.</translation>
+    </message>
+    <message>
+        <source>%1: refused. %2</source>
+        <translation>%1: отклонена. %2</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the documents.</source>
+        <translation>Выберите папку для документов.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>Папку %1 не удаётся создать: %2</translation>
+    </message>
+    <message>
+        <source>Made %1, refused %2, skipped because the file exists %3, in %4.</source>
+        <translation>Создано: %1, отклонено: %2, пропущено, так как файл уже есть: %3; папка %4.</translation>
+    </message>
+    <message>
+        <source>Stopped before row %1.</source>
+        <translation>Остановлено перед строкой %1.</translation>
     </message>
 </context>
 </TS>

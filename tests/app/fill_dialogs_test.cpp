@@ -1,10 +1,12 @@
 // The employer's requisites and the fill-in form: values are checked before they
 // are kept or used, several employers are kept with one current, and the form
 // asks for exactly the fields the template has.
+#include "batch_fill_dialog.h"
 #include "employer_dialog.h"
 #include "employer_profiles.h"
 #include "fill_dialog.h"
 #include "main_window.h"
+#include "new_document.h"
 #include "plain_text_sink.h"
 #include "recording.h"
 #include "temp_folder.h"
@@ -17,6 +19,8 @@
 #include <QTreeWidget>
 
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +41,9 @@ private slots:
     void employerDialogKeepsSeveralEmployersAndRefusesABadBin();
     void fillFormAsksForTheTemplatesFieldsPrefilled();
     void fillAndOpenWritesAFilledCopyAndSendStaysTheTemplate();
+    void fillFromTableMakesOneDocumentPerRow_data();
+    void fillFromTableMakesOneDocumentPerRow();
+    void fillFromTableNamesLostLetters();
 
 private:
     static void type(QDialog& dialog, const char* field, const QString& text)
@@ -123,7 +130,12 @@ void FillDialogsTest::fillAndOpenWritesAFilledCopyAndSendStaysTheTemplate()
     auto* opened = opener.get();
     TForm1 window(velmora::WorkFolder(temp.path() / "XELD"), std::move(opener));
     const auto target = temp.path() / "filled.rtf";
-    window.setSavePathPrompt([&](QWidget*, const QString&) { return QString::fromStdString(target.string()); });
+    QString proposed, title;
+    window.setSavePathPrompt([&](QWidget*, const QString& path, const QString& dialogTitle) {
+        proposed = path;
+        title = dialogTitle;
+        return QString::fromStdString(target.string()).chopped(4);  // typed without the ending
+    });
     auto* list = window.findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
     list->setCurrentItem(list->topLevelItem(6));  // the employment contract
 
@@ -138,10 +150,12 @@ void FillDialogsTest::fillAndOpenWritesAFilledCopyAndSendStaysTheTemplate()
         auto* employer = dialog->findChild<QLineEdit*>(QStringLiteral("employer_name"));
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("employee_name"));
         auto* iin = dialog->findChild<QLineEdit*>(QStringLiteral("employee_iin"));
-        if (employer && name && iin) {
+        auto* number = dialog->findChild<QLineEdit*>(QStringLiteral("document_number"));
+        if (employer && name && iin && number) {
             prefilledEmployer = employer->text();
             name->setText(QStringLiteral("Әлиева Дана"));
             iin->setText(QStringLiteral("951224300672"));
+            number->setText(QStringLiteral("15-К"));
             answered = true;
         }
         if (answered)
@@ -158,14 +172,81 @@ void FillDialogsTest::fillAndOpenWritesAFilledCopyAndSendStaysTheTemplate()
     const std::string text = velmora::rtf::DocumentText(velmora::testing::readFile(target));
     for (const char* value : {"ТОО «Алтын»", "Әлиева Дана", "951224300672"})
         QVERIFY2(text.find(value) != std::string::npos, value);
-    QSettings settings;
-    QCOMPARE(velmora::LoadLastFieldValues(settings).at("employee_name"), std::string("Әлиева Дана"));
+    QCOMPARE(title, QStringLiteral("Fill In and Open"));
+    QVERIFY2(proposed.contains(QStringLiteral("Трудовой договор — Әлиева Д. ")) && proposed.endsWith(QStringLiteral(".rtf")),
+             qPrintable(proposed));
+
+    // The next form is for the next person: the employee's fields empty, the number one up,
+    // and the name proposed is not the file just written.
+    QString nextName = QStringLiteral("?"), nextNumber;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("employee_name")))
+            nextName = name->text();
+        if (auto* number = dialog->findChild<QLineEdit*>(QStringLiteral("document_number")))
+            nextNumber = number->text();
+        dialog->reject();
+    });
+    window.findChild<QAction*>(QStringLiteral("FillAndOpen1"))->trigger();
+    QCOMPARE(nextName, QString());
+    QCOMPARE(nextNumber, QStringLiteral("16-К"));
+    QCOMPARE(velmora::FreeFileName(QString::fromStdString(temp.path().string()), QStringLiteral("filled.rtf")),
+             QStringLiteral("filled (2).rtf"));
 
     // Send to Word still hands off the template as shipped.
     window.findChild<QAction*>(QStringLiteral("SendtoWord1"))->trigger();
     QCOMPARE(opened->requests.size(), std::size_t(2));
     QCOMPARE(velmora::testing::readFile(opened->requests[1].file), velmora::testing::storedText("t_7"));
     QSettings().clear();
+}
+
+void FillDialogsTest::fillFromTableMakesOneDocumentPerRow_data()
+{
+    QTest::addColumn<QString>("table");
+    for (const char* file : {"staff-utf8.csv", "staff-windows-1251.csv", "staff.xlsx", "staff.ods"})
+        QTest::newRow(file) << QStringLiteral(VELMORA_FIXTURES_DIR "/spreadsheets/") + QLatin1String(file);
+}
+
+void FillDialogsTest::fillFromTableMakesOneDocumentPerRow()
+{
+    QFETCH(QString, table);
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("приказы"));  // not there yet
+    velmora::BatchFillDialog dialog(24, velmora::DocumentLanguage::Russian,
+                                    {{"employer_name", "ТОО «Алтын»"}}, out);
+    QVERIFY(dialog.openTable(table));
+    // «№» is shown and ignored; the Russian headers found their fields.
+    auto* number = dialog.findChild<QComboBox*>(QStringLiteral("column0"));
+    auto* name = dialog.findChild<QComboBox*>(QStringLiteral("column1"));
+    QVERIFY(number && name);
+    QCOMPARE(number->currentIndex(), 0);
+    QCOMPARE(name->currentData().toString(), QStringLiteral("employee_name"));
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("tableNote"))->text().contains(QStringLiteral("№")));
+    QCOMPARE(dialog.findChild<QTableWidget*>(QStringLiteral("columnTable"))->item(1, 2)->text(),
+             QStringLiteral("Ахметов Серик Болатович"));
+
+    dialog.makeDocuments();
+    QCOMPARE(dialog.made(), 5);
+    QCOMPARE(dialog.refused(), 0);
+    const auto file = std::filesystem::path(out.toStdU16String()) / u"Ахметов Серик Болатович.rtf";
+    const std::string text = velmora::rtf::DocumentText(velmora::testing::readFile(file));
+    for (const char* value : {"ТОО «Алтын»", "951224300602", "«04» января 2027 г."})
+        QVERIFY2(text.find(value) != std::string::npos, value);
+
+    // Again: every file exists, so every row is skipped and none replaced.
+    dialog.makeDocuments();
+    QCOMPARE(dialog.made(), 0);
+    QCOMPARE(dialog.skipped(), 5);
+    QVERIFY(dialog.findChild<QPlainTextEdit*>(QStringLiteral("reportView"))->toPlainText().contains(QStringLiteral("5")));
+}
+
+void FillDialogsTest::fillFromTableNamesLostLetters()
+{
+    velmora::BatchFillDialog dialog(24, velmora::DocumentLanguage::Russian, {}, QString());
+    QVERIFY(!dialog.openTable(QStringLiteral(VELMORA_FIXTURES_DIR "/spreadsheets/lost-letters-windows-1251.csv")));
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("tableNote"))->text().contains(QStringLiteral("Kazakh letters")));
 }
 
 int main(int argc, char** argv)

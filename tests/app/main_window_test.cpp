@@ -4,6 +4,7 @@
 #include "find_bar.h"
 #include "page_view.h"
 #include "recording.h"
+#include "run_test_objects.h"
 #include "temp_folder.h"
 #include "velmora_application.h"
 
@@ -206,7 +207,11 @@ void MainWindowTest::failedExtractionShowsOneErrorBoxAndGoesOn()
     select(2);
     QCOMPARE(m_errors.size(), 1);
     QVERIFY2(m_errors[0].startsWith("Cannot create file ") && m_errors[0].endsWith("r.rtf."), qPrintable(m_errors[0]));
-    QCOMPARE(view()->toPlainText(), shown);
+    // The previous document must not stay under the newly selected entry: printed or
+    // exported, it would go out as this one.
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(view()->document()->isEmpty());
+    QVERIFY(!m_window->findChild<QAction*>("exportPdfAction")->isEnabled());
 
     std::filesystem::remove(folder.WorkFolderPath());
     std::filesystem::create_directory(folder.WorkFolderPath());
@@ -483,7 +488,7 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
     const auto& folder = m_window->workFolder();
     QString proposed;
     QString answer;
-    m_window->setSavePathPrompt([&](QWidget*, const QString& path) {
+    m_window->setSavePathPrompt([&](QWidget*, const QString& path, const QString&) {
         proposed = path;
         return answer;
     });
@@ -731,8 +736,7 @@ int main(int argc, char** argv)
     ErrorBoxTest errorBox;
     DocumentsFolderTest documents;
     MainWindowTest window;
-    return QTest::qExec(&pictures, argc, argv) | QTest::qExec(&errorBox, argc, argv) | QTest::qExec(&documents, argc, argv) |
-           QTest::qExec(&window, argc, argv);
+    return velmora::testing::RunTestObjects({&pictures, &errorBox, &documents, &window}, argc, argv);
 }
 
 #include "main_window_test.moc"

@@ -210,7 +210,7 @@ void PagesTest::sendAndNewDocumentOnTheKazakhPageGiveTheKazakhText()
 
     QString proposed;
     const QString saved = QString::fromStdString((m_temp->path() / "new.rtf").string());
-    m_window->setSavePathPrompt([&](QWidget*, const QString& path) {
+    m_window->setSavePathPrompt([&](QWidget*, const QString& path, const QString&) {
         proposed = path;
         return saved;
     });
@@ -242,7 +242,7 @@ void PagesTest::guidanceIsShownButNeverHandedOffOrPrinted()
     QVERIFY(handedOff == bytesText(*velmora::StoredDocumentAt(*position)));
     QVERIFY(!QString::fromStdString(velmora::rtf::DocumentText(handedOff)).contains(guidance));
     const QString saved = QString::fromStdString((m_temp->path() / "new.rtf").string());
-    m_window->setSavePathPrompt([&](QWidget*, const QString&) { return saved; });
+    m_window->setSavePathPrompt([&](QWidget*, const QString&, const QString&) { return saved; });
     m_window->findChild<QAction*>("NewFromTemplate1")->trigger();
     QVERIFY(!QString::fromStdString(velmora::rtf::DocumentText(readFile(m_temp->path() / "new.rtf"))).contains(guidance));
 

@@ -38,7 +38,7 @@ TEST(ShowDocumentAt, OutOfRangeTouchesNeitherFileNorView)
     EXPECT_EQ(readFile(folder.CurrentScratchPath()), "shown before");
 }
 
-TEST(ShowDocumentAt, FailedExtractionLeavesTheViewAlone)
+TEST(ShowDocumentAt, FailedExtractionClearsTheView)
 {
     TempFolder temp;
     const WorkFolder folder(temp.path() / "missing");
@@ -49,14 +49,37 @@ TEST(ShowDocumentAt, FailedExtractionLeavesTheViewAlone)
     } catch (const LibraryError& error) {
         EXPECT_EQ(std::string(error.what()), "Cannot create file " + folder.CurrentScratchPath().string());
     }
+    // Else the previous entry's document would stay on screen under this one.
     EXPECT_TRUE(view.loaded.empty());
-    EXPECT_EQ(view.clears, 0);
+    EXPECT_EQ(view.clears, 1);
+}
+
+TEST(ShowDocumentAt, ShowsWhatItWroteWhateverTheScratchFileHoldsLater)
+{
+    // Another running copy rewrites the shared r.rtf between our write and our load.
+    struct RacedView : RecordingView {
+        void LoadWrittenRichText(std::span<const std::byte> document, const std::filesystem::path& path) override
+        {
+            writeFile(path, "{\\rtf1 another copy's template\\par}");
+            RecordingView::LoadWrittenRichText(document, path);
+        }
+    } view;
+    TempFolder temp;
+    const WorkFolder folder(temp.path());
+    ShowDocumentAt(6, view, folder);
+    ASSERT_EQ(view.loaded.size(), 1u);
+    EXPECT_TRUE(view.loaded[0] == storedText("t_7"));
+    EXPECT_EQ(view.loadedFrom[0], folder.CurrentScratchPath());
 }
 
 TEST(ShowDocumentAt, ViewErrorsTravelToTheCaller)
 {
     struct FailingView : IDocumentView {
         void LoadRichTextFile(const std::filesystem::path&) override { throw LibraryError("Failed to Load Stream"); }
+        void LoadWrittenRichText(std::span<const std::byte>, const std::filesystem::path&) override
+        {
+            throw LibraryError("Failed to Load Stream");
+        }
         void Clear() override {}
     } view;
     TempFolder temp;

@@ -199,7 +199,13 @@ TEST(FieldValue, BadValuesAreRefusedNamingTheField)
     } cases[] = {
         {"employee_iin", "880315400127", FieldError::Cause::InvalidBusinessId},
         {"employer_iban", "KZ00", FieldError::Cause::InvalidIban},
-        {"document_date", "31.11.2026", FieldError::Cause::InvalidDate},
+        {"document_date", "31.11.2026", FieldError::Cause::NoSuchDate},
+        {"date_to", "31.02.2027", FieldError::Cause::NoSuchDate},
+        {"document_date", "18/12/2026", FieldError::Cause::InvalidDate},
+        {"employee_iin", "51224300672", FieldError::Cause::LostLeadingZero},
+        {"employee_iin", "8,8E+11", FieldError::Cause::ExponentNumber},
+        {"employee_iban", "KZ86125KZT500410010", FieldError::Cause::InvalidIban},
+        {"salary", "сто тысяч", FieldError::Cause::InvalidAmount},
         {"employer_email", "hr@", FieldError::Cause::InvalidEmail},
         {"employee_name", "a\x01", FieldError::Cause::InvalidText},
         {"employee_name", "\xC3\x28", FieldError::Cause::InvalidText},
@@ -216,6 +222,9 @@ TEST(FieldValue, BadValuesAreRefusedNamingTheField)
     }
     EXPECT_EQ(PrepareFieldValue(*FindField("document_date"), " 18.12.2026 "), "«18» декабря 2026 г.");
     EXPECT_EQ(PrepareFieldValue(*FindField("employee_iin"), "  "), "");
+    EXPECT_EQ(PrepareFieldValue(*FindField("choice"), "да"), "☒");
+    EXPECT_EQ(PrepareFieldValue(*FindField("choice"), "0"), "☐");
+    EXPECT_EQ(PrepareFieldValue(*FindField("choice"), ""), "");
 }
 
 }  // namespace

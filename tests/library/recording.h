@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -18,9 +19,15 @@ public:
         std::ifstream in(path, std::ios::binary);
         loaded.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    void LoadWrittenRichText(std::span<const std::byte> document, const std::filesystem::path& path) override
+    {
+        loaded.emplace_back(reinterpret_cast<const char*>(document.data()), document.size());
+        loadedFrom.push_back(path);
+    }
     void Clear() override { ++clears; }
 
-    std::vector<std::string> loaded;  // the bytes of each file loaded, in order
+    std::vector<std::string> loaded;  // the bytes of each document loaded, in order
+    std::vector<std::filesystem::path> loadedFrom;  // the scratch file each was written to
     int clears = 0;
 };
 

@@ -41,6 +41,7 @@ void PrintTo(const Case& c, std::ostream* out)
 
 struct NullView : IDocumentView {
     void LoadRichTextFile(const fs::path&) override {}
+    void LoadWrittenRichText(std::span<const std::byte>, const fs::path&) override {}
     void Clear() override {}
 };
 

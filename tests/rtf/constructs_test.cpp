@@ -306,6 +306,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "{\\listtext 9.\\tab}\\pard\\ls1 three\\par\\pard\\ls1\\ilvl1 again\\par\\pard plain\\par}",
                       "1.\tone\n2.\ttwo\n2.a) sub\n2.b) sub\n9.\tthree\n3.a) again\nplain\n",
                       {"\"1.\" [marker]\nTAB [marker]\n\"one\""}},
+        // A marker of spaces only (as AbiWord writes for \pn numbers) gives way to
+        // the number; \levelnfc22 numbers have two digits.
+        ConstructCase{"ListNumbersBehindBlankMarkers",
+                      "{\\rtf1\\ansi{\\*\\listtable{\\list{\\listlevel\\levelnfc22\\levelstartat1{\\leveltext\\'02\\'00.;}}\\listid3}}"
+                      "{\\*\\listoverridetable{\\listoverride\\listid3\\ls1}}\n"
+                      "{\\pntext  \\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}\\li720\\fi-360 first\\par"
+                      "\\pard\\ls1 zero\\par\\pard\\ls1 again\\par}",
+                      "1.\tfirst\n01.\tzero\n02.\tagain\n"},
         ConstructCase{"ListBulletsInSymbolFonts",
                       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}{\\f3\\fcharset128 OpenSymbol;}}"
                       "{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}\\f1}\\listid1}"

@@ -3,6 +3,7 @@
 // included), with the layout that matters written after it when it differs
 // from Qt's defaults. (Qt keeps a block before and after each table; empty,
 // they take no room, so what follows a table starts a block of its own.)
+#include "paged_document.h"
 #include "rich_text_builder.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -36,6 +37,7 @@ QString Describe(const QTextBlock& block) {
                      .arg(section->marginBottom)
                      .arg(section->landscape ? QStringLiteral(" landscape") : QString());
     }
+    if (block.blockFormat().boolProperty(velmora::kSectionContinuous)) notes << QStringLiteral("continuous");
     if (!notes.isEmpty()) line += QStringLiteral(" [") + notes.join(QStringLiteral("; ")) + QLatin1Char(']');
     return line;
 }
@@ -67,6 +69,13 @@ private slots:
     void emptyParagraphBetweenTablesTakesALine();
     void measures_data();
     void measures();
+    void placesTextOnItsPage_data();
+    void placesTextOnItsPage();
+    void sectionOnOtherPaperKeepsItsFirstParagraph_data();
+    void sectionOnOtherPaperKeepsItsFirstParagraph();
+    void sectionsStartWhereTheySay_data();
+    void sectionsStartWhereTheySay();
+    void overWideTableWidensOnlyItsPages();
 };
 
 void LayoutTest::outline_data() {
@@ -128,7 +137,7 @@ void LayoutTest::emptyParagraphBetweenTablesTakesALine() {
              qPrintable(QStringLiteral("gap %1, a line %2").arg(second.top() - first.bottom()).arg(line)));
 }
 
-// Distances in the laid-out document, in pixels (15 twips): the width a cell
+// Distances in the laid-out document, in pixels at 100 % (15 twips): the width a cell
 // leaves its text, a one-row table's height, the space between two paragraphs.
 void LayoutTest::measures_data() {
     QTest::addColumn<QByteArray>("rtf");
@@ -183,13 +192,13 @@ void LayoutTest::measures() {
         const QByteArray plain = "{\\rtf1 x\\par}";
         std::unique_ptr<QTextDocument> reference(
             velmora::BuildRichTextDocument(std::string_view(plain.constData(), plain.size()), nullptr));
-        reference->setTextWidth(2000);
+        reference->setTextWidth(2000 * velmora::kLayoutScale);
         (void)reference->size();  // lays it out
-        expected += lines * reference->firstBlock().layout()->boundingRect().height();
+        expected += lines * reference->firstBlock().layout()->boundingRect().height() / velmora::kLayoutScale;
     }
     std::unique_ptr<QTextDocument> document(
         velmora::BuildRichTextDocument(std::string_view(rtf.constData(), rtf.size()), nullptr));
-    document->setTextWidth(2000);
+    document->setTextWidth(2000 * velmora::kLayoutScale);
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     QTextTable* table = nullptr;
     for (QTextFrame* frame : document->rootFrame()->childFrames())
@@ -204,8 +213,159 @@ void LayoutTest::measures() {
         const QTextBlock b = document->find(QStringLiteral("B")).block();
         actual = b.layout()->position().y() - (a.layout()->position().y() + a.layout()->boundingRect().height());
     }
+    actual /= velmora::kLayoutScale;
     QVERIFY2(std::abs(actual - expected) <= tolerance,
              qPrintable(QStringLiteral("%1 is %2, expected %3").arg(measure).arg(actual).arg(expected)));
+}
+
+namespace {
+
+std::unique_ptr<QTextDocument> Build(const QByteArray& rtf) {
+    return std::unique_ptr<QTextDocument>(
+        velmora::BuildRichTextDocument(std::string_view(rtf.constData(), rtf.size()), nullptr));
+}
+
+// Where the first character of `text` stands: its page and its place there.
+std::pair<int, QRectF> Locate(const velmora::PagedDocument& paged, const QString& text) {
+    const int at = paged.plainText().indexOf(text);
+    return at < 0 ? std::pair<int, QRectF>{-1, {}} : paged.locate(at);
+}
+
+// A small page of about six lines of text: 3000 twips high, margins 500.
+const QByteArray kSmallPage = "\\paperw6000\\paperh3000\\margl500\\margr500\\margt500\\margb500 ";
+
+QByteArray Lines(int count) {
+    QByteArray out;
+    for (int i = 0; i < count; ++i) out += "line " + QByteArray::number(i) + "\\par ";
+    return out;
+}
+
+}  // namespace
+
+// Where text lands on the pages: x from the paper's left edge in pixels at 100 %.
+void LayoutTest::placesTextOnItsPage_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<double>("x");  // negative: not checked
+
+    // Text width 9355 twips, the table 9000: a centred one starts 177.5 twips
+    // in from the left margin of 1701 (LibreOffice prints «c1» at 94.0 pt).
+    const QByteArray a4 = "{\\rtf1\\paperw11906\\paperh16838\\margl1701\\margr850 x\\par";
+    const QByteArray row = "\\cellx3000\\cellx6000\\cellx9000\\pard\\intbl c1\\cell c2\\cell c3\\cell\\row\\pard\\par}";
+    QTest::newRow("centred table: within the margins") << a4 + "\\trowd\\trqc" + row << "c1" << 0 << 94.0 * 96 / 72;
+    QTest::newRow("right-aligned table: at the right margin")
+        << a4 + "\\trowd\\trqr" + row << "c1" << 0 << (1701 + 355) / 15.0;
+    QTest::newRow("left table: at the left margin") << a4 + "\\trowd" + row << "c1" << 0 << 1701 / 15.0;
+    QTest::newRow("centred table in a cell: within the cell")
+        << QByteArray("{\\rtf1\\margl1500\\trowd\\cellx6000\\pard\\intbl\\itap2 in\\nestcell{\\*\\nesttableprops\\trowd\\trqc"
+                      "\\cellx3000\\nestrow}\\pard\\intbl\\cell\\row\\pard\\par}")
+        << "in" << 0 << (1500 + 1500) / 15.0;
+    // The text after a list number starts at the hanging indent (720 twips in).
+    QTest::newRow("hanging indent: the tab after the number")
+        << QByteArray("{\\rtf1\\margl1440 \\li720\\fi-360 1.\\tab text\\par}") << "text" << 0 << (1440 + 720) / 15.0;
+    QTest::newRow("hanging indent: an explicit stop before it wins")
+        << QByteArray("{\\rtf1\\margl1440 \\li1440\\fi-1080\\tx720 1.\\tab text\\par}") << "text" << 0 << (1440 + 720) / 15.0;
+    // A row kept whole goes to the next page when its second line does not fit.
+    QTest::newRow("kept row: on the next page, first line")
+        << "{\\rtf1" + kSmallPage + Lines(6) + "\\trowd\\trkeep\\cellx3000\\pard\\intbl first\\line second\\cell\\row\\pard\\par}"
+        << "first" << 1 << -1.0;
+    QTest::newRow("kept row: on the next page, second line")
+        << "{\\rtf1" + kSmallPage + Lines(6) + "\\trowd\\trkeep\\cellx3000\\pard\\intbl first\\line second\\cell\\row\\pard\\par}"
+        << "second" << 1 << -1.0;
+    QTest::newRow("row not kept: split")
+        << "{\\rtf1" + kSmallPage + Lines(6) + "\\trowd\\cellx3000\\pard\\intbl first\\line second\\cell\\row\\pard\\par}"
+        << "first" << 0 << -1.0;
+    QTest::newRow("row not kept: split, second line")
+        << "{\\rtf1" + kSmallPage + Lines(6) + "\\trowd\\cellx3000\\pard\\intbl first\\line second\\cell\\row\\pard\\par}"
+        << "second" << 1 << -1.0;
+    QTest::newRow("kept row after another row: on the next page")
+        << "{\\rtf1" + kSmallPage + Lines(5) +
+               "\\trowd\\cellx3000\\pard\\intbl one\\cell\\row\\trowd\\trkeep\\cellx3000\\pard\\intbl first\\line second\\cell"
+               "\\row\\pard\\par}"
+        << "first" << 1 << -1.0;
+    QTest::newRow("kept row after another row: the row above stays")
+        << "{\\rtf1" + kSmallPage + Lines(5) +
+               "\\trowd\\cellx3000\\pard\\intbl one\\cell\\row\\trowd\\trkeep\\cellx3000\\pard\\intbl first\\line second\\cell"
+               "\\row\\pard\\par}"
+        << "one" << 0 << -1.0;
+}
+
+void LayoutTest::placesTextOnItsPage() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QFETCH(int, page);
+    QFETCH(double, x);
+    const auto document = Build(rtf);
+    velmora::PagedDocument paged(document.get());
+    paged.layOut(velmora::PagedDocument::Flow::Pages);
+    const auto [at, rect] = Locate(paged, text);
+    QCOMPARE(at, page);
+    if (x >= 0)
+        QVERIFY2(std::abs(rect.left() - x) <= 1.5, qPrintable(QStringLiteral("at %1, expected %2").arg(rect.left()).arg(x)));
+}
+
+void LayoutTest::sectionOnOtherPaperKeepsItsFirstParagraph_data() {
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("a centred paragraph") << QByteArray("\\pard\\qc Centre\\par");
+    QTest::newRow("after an empty paragraph") << QByteArray("\\pard\\par\\pard\\qc Centre\\par");
+    QTest::newRow("before a table")
+        << QByteArray("\\pard\\qc Centre\\par\\trowd\\cellx3000\\pard\\intbl c\\cell\\row\\pard\\par");
+}
+
+void LayoutTest::sectionOnOtherPaperKeepsItsFirstParagraph() {
+    QFETCH(QByteArray, start);
+    const auto document = Build("{\\rtf1\\paperw11906\\paperh16838 a\\par\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906" +
+                                start + "\\pard left\\par}");
+    velmora::PagedDocument paged(document.get());
+    paged.layOut(velmora::PagedDocument::Flow::Pages);
+    QCOMPARE(paged.sectionCount(), 2);
+    const QTextDocument* part = paged.sectionDocument(1);
+    const QTextBlock centre = part->find(QStringLiteral("Centre")).block();
+    QVERIFY(centre.isValid());
+    QCOMPARE(centre.blockFormat().alignment(), Qt::AlignHCenter);
+    QCOMPARE(part->find(QStringLiteral("left")).block().blockFormat().alignment() & Qt::AlignHCenter, 0);
+    QCOMPARE(paged.pages().size(), std::size_t(2));
+}
+
+void LayoutTest::sectionsStartWhereTheySay_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("pageOfB");
+    QTest::newRow("continuous") << QByteArray("{\\rtf1 a\\par\\sect\\sectd\\sbknone b\\par}") << 1 << 0;
+    QTest::newRow("continuous, then a new page")
+        << QByteArray("{\\rtf1 a\\par\\sect\\sectd\\sbknone b\\par\\sect\\sectd c\\par}") << 2 << 0;
+    QTest::newRow("new page") << QByteArray("{\\rtf1 a\\par\\sect\\sectd\\sbkpage b\\par}") << 2 << 1;
+    QTest::newRow("by default a new page") << QByteArray("{\\rtf1 a\\par\\sect\\sectd b\\par}") << 2 << 1;
+    QTest::newRow("continuous on other paper: a new page")
+        << QByteArray("{\\rtf1 a\\par\\sect\\sectd\\sbknone\\lndscpsxn\\pgwsxn16838\\pghsxn11906 b\\par}") << 2 << 1;
+    QTest::newRow("next column in one column: a new page")
+        << QByteArray("{\\rtf1 a\\par\\sect\\sectd\\sbkcol b\\par}") << 2 << 1;
+}
+
+void LayoutTest::sectionsStartWhereTheySay() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, pages);
+    QFETCH(int, pageOfB);
+    const auto document = Build(rtf);
+    velmora::PagedDocument paged(document.get());
+    paged.layOut(velmora::PagedDocument::Flow::Pages);
+    QCOMPARE(static_cast<int>(paged.pages().size()), pages);
+    QCOMPARE(Locate(paged, QStringLiteral("b")).first, pageOfB);
+}
+
+// A table twice the text's width on the first of three pages: that page is as
+// wide as the table, the others keep their paper.
+void LayoutTest::overWideTableWidensOnlyItsPages() {
+    const auto document = Build("{\\rtf1\\paperw11906\\paperh16838\\trowd\\cellx20000\\pard\\intbl wide\\cell\\row\\pard"
+                                " a\\par\\page b\\par\\page c\\par}");
+    velmora::PagedDocument paged(document.get());
+    paged.layOut(velmora::PagedDocument::Flow::Pages);
+    QCOMPARE(paged.pages().size(), std::size_t(3));
+    const qreal paper = 11906 / 15.0;
+    QVERIFY2(paged.pages()[0].size.width() > paper + 500, qPrintable(QString::number(paged.pages()[0].size.width())));
+    QCOMPARE(qRound(paged.pages()[1].size.width()), qRound(paper));
+    QCOMPARE(qRound(paged.pages()[2].size.width()), qRound(paper));
 }
 
 QTEST_MAIN(LayoutTest)

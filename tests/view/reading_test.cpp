@@ -71,6 +71,9 @@ private slots:
     void findWalksHitsAndClosesClean();
     void pdfHasEachSectionsPages();
     void pdfToAMissingFolderFails();
+    void pdfOverALinkReplacesTheLinkOnly_data();
+    void pdfOverALinkReplacesTheLinkOnly();
+    void pdfKeepsThePaperOfADocumentThatBeginsEmpty();
 };
 
 void ReadingTest::pagesFollowEachSectionsPaper_data() {
@@ -124,13 +127,13 @@ void ReadingTest::linesFillTheTextWidthOfTheirPaper() {
         QTextBlock first = paged.sectionDocument(section)->begin();
         while (first.text().isEmpty()) first = first.next();
         QVERIFY(first.layout()->lineCount() > 1);
-        QVERIFY2(qAbs(first.layout()->lineAt(0).width() - widths[section]) < 1,
+        QVERIFY2(qAbs(first.layout()->lineAt(0).width() / velmora::kLayoutScale - widths[section]) < 1,
                  qPrintable(QString::number(first.layout()->lineAt(0).width())));
     }
     // Laid out as wide as the window instead, both sections take its width.
     paged.layOut(PagedDocument::Flow::WindowWidth, 500);
     QCOMPARE(int(paged.pages().size()), 2);
-    QVERIFY(paged.sectionDocument(1)->findBlock(0).layout()->lineAt(0).width() < 500);
+    QVERIFY(paged.sectionDocument(1)->findBlock(0).layout()->lineAt(0).width() < 500 * velmora::kLayoutScale);
 }
 
 void ReadingTest::selectionAndCopyRunThroughSections() {
@@ -201,7 +204,7 @@ void ReadingTest::wideTableCanBeReached() {
     for (QTextFrame* frame : shown->rootFrame()->childFrames())
         if ((table = qobject_cast<QTextTable*>(frame))) break;
     QVERIFY(table);
-    const qreal right = shown->documentLayout()->frameBoundingRect(table).right();
+    const qreal right = shown->documentLayout()->frameBoundingRect(table).right() / velmora::kLayoutScale;
     QScrollBar* bar = view.horizontalScrollBar();
     QVERIFY(bar->maximum() > 0);
     bar->setValue(bar->maximum());
@@ -382,6 +385,60 @@ void ReadingTest::pdfToAMissingFolderFails() {
         QVERIFY2(QString::fromUtf8(error.what()).contains(path), error.what());
     }
     QVERIFY(!QFile::exists(path));
+}
+
+// A link at the chosen path is replaced by the PDF; the file it points to, or the
+// missing file a dangling one names, is never written.
+void ReadingTest::pdfOverALinkReplacesTheLinkOnly_data() {
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("to a file") << false;
+    QTest::newRow("dangling") << true;
+}
+
+void ReadingTest::pdfOverALinkReplacesTheLinkOnly() {
+#ifdef Q_OS_WIN
+    QSKIP("links need privileges on Windows");
+#endif
+    QFETCH(bool, dangling);
+    QTemporaryDir folder;
+    const QString elsewhere = folder.filePath(QStringLiteral("elsewhere.txt"));
+    if (!dangling) {
+        QFile file(elsewhere);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("someone else's");
+    }
+    const QString path = folder.filePath(QStringLiteral("out.pdf"));
+    QVERIFY(QFile::link(elsewhere, path));
+    std::unique_ptr<QTextDocument> document(Build("{\\rtf1 text\\par}"));
+    velmora::ExportPdf(*document, path, QString());
+
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().startsWith("%PDF"));
+    if (dangling) {
+        QVERIFY(!QFile::exists(elsewhere));
+    } else {
+        QFile kept(elsewhere);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("someone else's"));
+    }
+}
+
+// The export works on a copy of the document, whose first block must still
+// carry the first section's paper when the document begins with an empty paragraph.
+void ReadingTest::pdfKeepsThePaperOfADocumentThatBeginsEmpty() {
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty()) QSKIP("poppler-utils are not installed");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("landscape.pdf"));
+    std::unique_ptr<QTextDocument> document(Build("{\\rtf1\\paperw16838\\paperh11906\\landscape\\pard\\par text\\par}"));
+    velmora::ExportPdf(*document, path, QString());
+    QProcess info;
+    info.start(pdfinfo, {path});
+    QVERIFY(info.waitForFinished());
+    const QString report = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(report.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595"))), qPrintable(report));
 }
 
 QTEST_MAIN(ReadingTest)

@@ -185,7 +185,7 @@ void ViewTest::characterFormats() {
     const QTextCharFormat format = FormatOf(*document, QStringLiteral("x"));
     QCOMPARE(format.fontWeight() >= QFont::Bold, bold);
     QCOMPARE(format.fontItalic(), italic);
-    QCOMPARE(format.fontPointSize(), points);
+    QCOMPARE(format.fontPointSize() / velmora::kLayoutScale, points);
     if (color.isValid()) QCOMPARE(format.foreground().color(), color);
     QCOMPARE(int(format.verticalAlignment()), verticalAlignment);
     if (!family.isEmpty()) QCOMPARE(format.fontFamilies().toStringList().value(0), family);
@@ -193,24 +193,24 @@ void ViewTest::characterFormats() {
 
 void ViewTest::paragraphFormats() {
     auto document = Build("{\\rtf1 \\qc\\li720\\fi-360\\sb240\\sa120 centred\\par\\pard\\qj\\sl360\\slmult1 half\\par"
-                          "\\pard\\sl-300 exact\\par\\pard\\tqr\\tldot\\tx9000 tab\\par}");
+                          "\\pard\\sl-300 exact\\par\\pard\\tqr\\tldot\\tx9000 tab\\tab x\\par}");
     const QTextBlockFormat centred = BlockOf(*document, QStringLiteral("centred"));
     QCOMPARE(centred.alignment(), Qt::AlignHCenter);
-    QCOMPARE(centred.leftMargin(), 48.0);
-    QCOMPARE(centred.textIndent(), -24.0);
-    QCOMPARE(centred.topMargin(), 16.0);
-    QCOMPARE(centred.bottomMargin(), 8.0);
+    QCOMPARE(centred.leftMargin() / velmora::kLayoutScale, 48.0);
+    QCOMPARE(centred.textIndent() / velmora::kLayoutScale, -24.0);
+    QCOMPARE(centred.topMargin() / velmora::kLayoutScale, 16.0);
+    QCOMPARE(centred.bottomMargin() / velmora::kLayoutScale, 8.0);
     const QTextBlockFormat half = BlockOf(*document, QStringLiteral("half"));
     QCOMPARE(half.alignment(), Qt::AlignJustify);
     QCOMPARE(half.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
     QCOMPARE(half.lineHeight(), 150.0);
     const QTextBlockFormat exact = BlockOf(*document, QStringLiteral("exact"));
     QCOMPARE(exact.lineHeightType(), int(QTextBlockFormat::FixedHeight));
-    QCOMPARE(exact.lineHeight(), 20.0);
+    QCOMPARE(exact.lineHeight() / velmora::kLayoutScale, 20.0);
     const QList<QTextOption::Tab> tabs = BlockOf(*document, QStringLiteral("tab")).tabPositions();
     QCOMPARE(tabs.size(), 1);
     QCOMPARE(tabs.first().type, QTextOption::RightTab);
-    QCOMPARE(tabs.first().position, 600.0);
+    QCOMPARE(tabs.first().position / velmora::kLayoutScale, 600.0);
     QCOMPARE(document->blockCount(), 4);
 }
 
@@ -225,11 +225,11 @@ void ViewTest::pictures() {
         if (it.fragment().charFormat().isImageFormat()) images.append(it.fragment().charFormat().toImageFormat());
     // The PNG and a frame in place of the corrupt one; the metafile without a size takes no room.
     QCOMPARE(images.size(), 2);
-    QCOMPARE(images[0].width(), 64.0);
-    QCOMPARE(images[0].height(), 32.0);
+    QCOMPARE(images[0].width() / velmora::kLayoutScale, 64.0);
+    QCOMPARE(images[0].height() / velmora::kLayoutScale, 32.0);
     const QImage shown = document->resource(QTextDocument::ImageResource, QUrl(images[0].name())).value<QImage>();
     QCOMPARE(shown.size(), QSize(1, 1));
-    QCOMPARE(images[1].width(), 20.0);
+    QCOMPARE(images[1].width() / velmora::kLayoutScale, 20.0);
 }
 
 void ViewTest::hyperlinks() {
