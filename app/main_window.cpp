@@ -15,6 +15,7 @@
 #include "ui_main_window.h"
 #include "velmora_application.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDateTime>
@@ -117,6 +118,20 @@ std::string fileCaption(std::string_view caption, velmora::DocumentLanguage lang
     return name;
 }
 
+// The heading of the group "More templates": a row that cannot be selected, so the
+// keyboard and the mouse pass over it, in bold with the list's own text colour.
+QTreeWidgetItem* moreTemplatesHeading(const QString& text)
+{
+    auto* heading = new QTreeWidgetItem(QStringList{text, QString()});
+    heading->setFlags(Qt::NoItemFlags);
+    QFont font = heading->font(0);
+    font.setBold(true);
+    heading->setFont(0, font);
+    heading->setForeground(0, QApplication::palette().brush(QPalette::Active, QPalette::Text));
+    heading->setToolTip(0, text);
+    return heading;
+}
+
 QIcon entryIcon(const velmora::TCatalogEntry& entry)
 {
     QIcon icon;
@@ -214,6 +229,8 @@ void TForm1::fillDocumentList()
                         velmora::kTemplatesCheckedOn.day);
     QList<QTreeWidgetItem*> items;
     for (const velmora::TCatalogEntry& entry : velmora::DocumentCatalog()) {
+        if (entry.position == velmora::kCatalogueCount)
+            items.append(m_moreHeading = moreTemplatesHeading(tr("More templates")));
         auto* item = new QTreeWidgetItem(QStringList{captionText(entry), QString()});
         item->setIcon(0, entryIcon(entry));
         item->setData(0, kPositionRole, entry.position);
@@ -347,9 +364,17 @@ bool TForm1::handleListKey(int key)
     return false;
 }
 
+QTreeWidgetItem* TForm1::entryRow(int row) const
+{
+    if (row < 0 || row >= velmora::kDocumentCount)
+        return nullptr;
+    const bool pastHeading = m_moreHeading && row >= ui->TreeView1->indexOfTopLevelItem(m_moreHeading);
+    return ui->TreeView1->topLevelItem(pastHeading ? row + 1 : row);
+}
+
 void TForm1::selectRow(int row)
 {
-    QTreeWidgetItem* item = ui->TreeView1->topLevelItem(row);
+    QTreeWidgetItem* item = entryRow(row);
     if (!item)
         return;
     ui->TreeView1->setCurrentItem(item);
@@ -360,7 +385,7 @@ void TForm1::selectRow(int row)
 int TForm1::visibleRowCount() const
 {
     int rows = 0;
-    while (rows < ui->TreeView1->topLevelItemCount() && !ui->TreeView1->topLevelItem(rows)->isHidden())
+    while (rows < velmora::kDocumentCount && !entryRow(rows)->isHidden())
         ++rows;
     return rows;
 }
@@ -374,7 +399,7 @@ void TForm1::enterList()
 
 void TForm1::showListMenu(const QPoint& at)
 {
-    if (QTreeWidgetItem* item = ui->TreeView1->itemAt(at)) {
+    if (QTreeWidgetItem* item = ui->TreeView1->itemAt(at); item && item != m_moreHeading) {
         ui->TreeView1->setCurrentItem(item);
         item->setSelected(true);
     }
@@ -405,14 +430,17 @@ void TForm1::filterList(const QString& query)
 
     // The rows are relabelled in place: row r shows the r-th entry found, and
     // each row carries its entry's catalogue position, which is all that the
-    // display cycle and Send to Word are given.
+    // display cycle and Send to Word are given. Found entries make one list, so the
+    // group's heading shows only while the whole list does.
     const std::optional<int> selected = selectedPosition();
     QTreeWidget* list = ui->TreeView1;
     {
         const QSignalBlocker blocker(list);
         list->clearSelection();
-        for (int row = 0; row < list->topLevelItemCount(); ++row) {
-            QTreeWidgetItem* item = list->topLevelItem(row);
+        if (m_moreHeading)
+            m_moreHeading->setHidden(!prepared.IsEmpty());
+        for (int row = 0; row < velmora::kDocumentCount; ++row) {
+            QTreeWidgetItem* item = entryRow(row);
             const bool used = row < static_cast<int>(found.size());
             item->setHidden(!used);
             if (!used)
@@ -472,9 +500,10 @@ void TForm1::highlightHits()
 std::optional<int> TForm1::selectedPosition() const
 {
     const QList<QTreeWidgetItem*> selected = ui->TreeView1->selectedItems();
-    if (selected.isEmpty())
+    const QVariant position = selected.isEmpty() ? QVariant() : selected.first()->data(0, kPositionRole);
+    if (!position.isValid())
         return std::nullopt;
-    return selected.first()->data(0, kPositionRole).toInt();
+    return position.toInt();
 }
 
 void TForm1::TreeView1Change()

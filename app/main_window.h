@@ -81,6 +81,8 @@ private:
     void enterList();
     void selectRow(int row);
     int visibleRowCount() const;
+    // The list row showing the row-th entry (found), passing over the group's heading.
+    QTreeWidgetItem* entryRow(int row) const;
     bool handleListKey(int key);
     void showListMenu(const QPoint& at);
 
@@ -111,6 +113,7 @@ private:
     Page m_chosenPage = Page::Document;
     bool m_arrangingPages = false;  // page changes the program makes are no user's choice
     std::unique_ptr<velmora::search::TemplateIndex> m_index;  // built at the first search
+    QTreeWidgetItem* m_moreHeading = nullptr;  // "More templates", above the group's entries
     velmora::SavePathPrompt m_savePathPrompt = velmora::AskSavePathWithDialog;
     QLabel* m_statusText = nullptr;
     QPushButton* m_openFolderButton = nullptr;

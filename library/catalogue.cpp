@@ -7,8 +7,8 @@ namespace {
 
 constexpr TCatalogEntry entry(int position, std::string_view caption)
 {
-    // The last entry keeps its plain picture while selected.
-    return {position, caption, 0, position == kDocumentCount - 1 ? 0 : 1, -1, -1};
+    // The catalogue's last entry keeps its plain picture while selected.
+    return {position, caption, 0, position == kCatalogueCount - 1 ? 0 : 1, -1, -1};
 }
 
 constexpr std::array<TCatalogEntry, kDocumentCount> kCatalog{{
@@ -53,7 +53,19 @@ constexpr std::array<TCatalogEntry, kDocumentCount> kCatalog{{
     entry(38, "Приказ_об_изменении_условий_труда_(повышение)"),
     entry(39, "Приказ_об_изменении_условий_труда"),
     entry(40, "Трудовой_договор_с_мигрантом"),
+    // More templates (stored as T_42 and on).
 }};
+
+// Every entry sits at its own position, none left out (an entry missing from the
+// table would be an empty caption).
+constexpr bool everyEntryInPlace()
+{
+    for (int i = 0; i < kDocumentCount; ++i)
+        if (kCatalog[static_cast<std::size_t>(i)].position != i || kCatalog[static_cast<std::size_t>(i)].caption.empty())
+            return false;
+    return true;
+}
+static_assert(everyEntryInPlace(), "the catalogue's table must list every position in order");
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// The document library: the catalogue of the 41 templates, the store built into
+// The document library: the catalogue of the templates, the store built into
 // the program, the work folder with its scratch files, the display cycle and the
 // hand-off to the word processor. Standard C++ only; it reads no environment and
 // owns no window: the caller passes in the work folder, the view and the opener.
@@ -79,7 +79,17 @@ private:
 
 // ---------------------------------------------------------------- catalogue
 
-constexpr int kDocumentCount = 41;
+// The list shows the catalogue's 41 entries (positions 0 to 40), then the group
+// "More templates" (positions 41 and on); the position rule below covers both.
+constexpr int kCatalogueCount = 41;
+constexpr int kMoreTemplateCount = 0;
+constexpr int kDocumentCount = kCatalogueCount + kMoreTemplateCount;
+
+// Whether the template at `position` belongs to the group "More templates".
+constexpr bool IsInMoreTemplates(int position)
+{
+    return position >= kCatalogueCount && position < kDocumentCount;
+}
 
 struct TCatalogEntry {
     int position;              // 0-based place in the list, also its absolute index
@@ -90,7 +100,8 @@ struct TCatalogEntry {
     int overlayIndex;          // none: -1
 };
 
-// The 41 entries in list order; the position selects the document, so never sort it.
+// Every entry in list order, the catalogue's then the group's: entry p has position
+// p, which selects the document, so never sort it.
 const std::array<TCatalogEntry, kDocumentCount>& DocumentCatalog();
 
 struct CalendarDate {
@@ -104,7 +115,7 @@ constexpr CalendarDate kTemplatesCheckedOn{2026, 1, 9};
 
 // ---------------------------------------------------------------- store
 
-// "t_" followed by position + 1 for 0 <= position <= 40, otherwise none.
+// "t_" followed by position + 1 for 0 <= position < kDocumentCount, otherwise none.
 std::optional<std::string> ResourceNameOf(int position);
 
 // The stored bytes of the document named `resourceName` of type `type`, matched
@@ -133,7 +144,7 @@ inline constexpr std::string_view kGuidanceType = "GUIDANCE";
 enum class DocumentLanguage { Russian, Kazakh };
 
 // The stored bytes (RTF) of the template at `position` in that language; none for a
-// position outside 0..40 or a template without a Kazakh text.
+// position outside the list or a template without a Kazakh text.
 std::optional<std::span<const std::byte>> StoredDocumentAt(int position,
                                                            DocumentLanguage language = DocumentLanguage::Russian);
 
@@ -213,7 +224,7 @@ public:
 };
 
 // Extracts the document at `position` to r.rtf and has the view show what was
-// written. Does nothing for a position outside 0..40; on an extraction error (or a
+// written. Does nothing for a position outside the list; on an extraction error (or a
 // missing work folder) the view is cleared, so that it never shows one document
 // under another's entry, and the error is thrown.
 void ShowDocumentAt(int position, IDocumentView& view, const WorkFolder& folder);

@@ -54,12 +54,15 @@ std::string Say(std::string_view english, std::string_view russian)
     return std::string(g_russian ? russian : english);
 }
 
+// The last position of the list, the group "More templates" included.
+const std::string kLastPosition = std::to_string(kDocumentCount - 1);
+
 std::string Usage()
 {
     return Say("Usage: velmora-fill --list [N]\n"
                "       velmora-fill N field=value ... -o FILE.rtf [options]\n"
                "       velmora-fill N --csv TABLE --out-dir DIR [--name-column COLUMN] [options]\n"
-               "N is the template's position in the list (0 to 40); --list without N lists the templates,\n"
+               "N is the template's position in the list (0 to " + kLastPosition + "); --list without N lists the templates,\n"
                "with N the template's fields and their labels. TABLE is a CSV (UTF-8 or Windows-1251),\n"
                "XLSX or ODS file whose first row names the fields, by name or by their Russian labels;\n"
                "other columns (such as «№») are ignored. DIR is created when it does not exist.\n"
@@ -71,7 +74,7 @@ std::string Usage()
                "Использование: velmora-fill --list [N]\n"
                "       velmora-fill N поле=значение ... -o ФАЙЛ.rtf [параметры]\n"
                "       velmora-fill N --csv ТАБЛИЦА --out-dir ПАПКА [--name-column СТОЛБЕЦ] [параметры]\n"
-               "N — место шаблона в списке (от 0 до 40); --list без N перечисляет шаблоны, с N — поля\n"
+               "N — место шаблона в списке (от 0 до " + kLastPosition + "); --list без N перечисляет шаблоны, с N — поля\n"
                "шаблона и их названия. ТАБЛИЦА — файл CSV (UTF-8 или Windows-1251), XLSX или ODS, первая\n"
                "строка которого называет поля — именами или русскими названиями; прочие столбцы (например,\n"
                "«№») пропускаются. ПАПКА создаётся, если её нет.\n"
@@ -118,7 +121,7 @@ int ParsePosition(const std::string& text)
     }
     if (used != text.size() || position < 0 || position >= kDocumentCount)
         throw UsageError(Say("No template at position \"", "Нет шаблона на месте «") + text
-                         + Say("\" (0 to 40)", "» (от 0 до 40)"));
+                         + Say("\" (0 to ", "» (от 0 до ") + kLastPosition + ")");
     return position;
 }
 

@@ -458,6 +458,10 @@
         <translation>Ctrl+0</translation>
     </message>
     <message>
+        <source>More templates</source>
+        <translation>Қосымша үлгілер</translation>
+    </message>
+    <message>
         <source>Checked against the law as of %1</source>
         <translation>%1 жағдай бойынша заңнамамен салыстырылды</translation>
     </message>

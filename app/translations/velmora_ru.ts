@@ -458,6 +458,10 @@
         <translation>Ctrl+0</translation>
     </message>
     <message>
+        <source>More templates</source>
+        <translation>Дополнительные шаблоны</translation>
+    </message>
+    <message>
         <source>Checked against the law as of %1</source>
         <translation>Сверено с законодательством на %1</translation>
     </message>

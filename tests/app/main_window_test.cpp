@@ -127,9 +127,16 @@ QStringList MainWindowTest::visibleCaptions() const
     return captions;
 }
 
+// The list row of the entry at `position`: the catalogue's rows, the group's heading,
+// then the group's rows.
+static int rowOf(int position)
+{
+    return position < velmora::kCatalogueCount ? position : position + 1;
+}
+
 void MainWindowTest::select(int position)
 {
-    QTreeWidgetItem* item = list()->topLevelItem(position);
+    QTreeWidgetItem* item = list()->topLevelItem(rowOf(position));
     list()->scrollToItem(item);
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(item).center());
 }
@@ -141,9 +148,19 @@ void MainWindowTest::startsWithTheCatalogueFocusedAndAnEmptyView()
     QVERIFY(!std::filesystem::exists(folder.SecondScratchPath()));
     QCOMPARE(QString::fromStdString(readFile(folder.WorkFolderPath() / "notes.txt")), QString("kept"));
 
-    QCOMPARE(list()->topLevelItemCount(), 41);
+    // The catalogue's 41 entries, then the group "More templates" under its heading.
+    const bool group = velmora::kMoreTemplateCount > 0;
+    QCOMPARE(list()->topLevelItemCount(), velmora::kDocumentCount + (group ? 1 : 0));
     QCOMPARE(list()->topLevelItem(0)->text(0), QString("Акт_об_отказе_по_поводу_опоздания"));
     QCOMPARE(list()->topLevelItem(40)->text(0), QString("Трудовой_договор_с_мигрантом"));
+    if (group) {
+        const QTreeWidgetItem* heading = list()->topLevelItem(velmora::kCatalogueCount);
+        QCOMPARE(heading->text(0), QString("More templates"));
+        QVERIFY(!(heading->flags() & Qt::ItemIsSelectable));
+        for (int position = velmora::kCatalogueCount; position < velmora::kDocumentCount; ++position)
+            QCOMPARE(list()->topLevelItem(rowOf(position))->text(0),
+                     QString::fromUtf8(velmora::DocumentCatalog()[position].caption.data()));
+    }
     QVERIFY(list()->isHeaderHidden());
     QVERIFY(!list()->isSortingEnabled());
     QCOMPARE(QApplication::focusWidget(), list());
@@ -189,7 +206,13 @@ void MainWindowTest::keyboardAndMouseSelectionsShowTheirDocuments()
                  qPrintable(QString("position %1").arg(position)));
     }
     QTest::keyClick(list(), Qt::Key_End);
-    QVERIFY(readFile(scratch) == storedText("t_41"));
+    QVERIFY(readFile(scratch) == storedText("t_" + std::to_string(velmora::kDocumentCount)));
+    // Up from the group's first entry passes over its heading to the catalogue's last.
+    if (velmora::kMoreTemplateCount > 0) {
+        select(velmora::kCatalogueCount);
+        QTest::keyClick(list(), Qt::Key_Up);
+        QVERIFY(readFile(scratch) == storedText("t_41"));
+    }
     QVERIFY(m_errors.isEmpty());
     // Documents shown before are gone, not kept alive by the view.
     QCOMPARE(view()->findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly).size(), 1);
@@ -341,7 +364,8 @@ void MainWindowTest::searchFiltersWithoutBreakingPositions()
     searchField()->setFocus();
     typeText(searchField(), query);
     const QStringList shown = visibleCaptions();
-    QVERIFY(!shown.isEmpty() && shown.size() < 41);
+    QVERIFY(!shown.isEmpty() && shown.size() < velmora::kDocumentCount);
+    QVERIFY(!shown.contains("More templates"));  // found entries make one list
     QCOMPARE(shown.first(), first);
     QVERIFY(!list()->topLevelItem(0)->text(1).isEmpty());  // the hit count
 
@@ -371,9 +395,9 @@ void MainWindowTest::searchFieldKeys()
     QTest::keyClick(searchField(), Qt::Key_Escape);
     QVERIFY(searchField()->text().isEmpty());
     const QStringList all = visibleCaptions();
-    QCOMPARE(all.size(), 41);
-    for (int position = 0; position < 41; ++position)
-        QCOMPARE(all[position], QString::fromUtf8(velmora::DocumentCatalog()[position].caption.data()));
+    QCOMPARE(all.size(), velmora::kDocumentCount + (velmora::kMoreTemplateCount > 0 ? 1 : 0));
+    for (int position = 0; position < velmora::kDocumentCount; ++position)
+        QCOMPARE(all[rowOf(position)], QString::fromUtf8(velmora::DocumentCatalog()[position].caption.data()));
     QVERIFY(list()->topLevelItem(0)->text(1).isEmpty());
 
     QTest::keyClick(list(), Qt::Key_F6);
@@ -405,8 +429,8 @@ void MainWindowTest::firstArrowKeyFromAFreshStartSelectsAnEnd_data()
     QTest::addColumn<int>("position");
     QTest::newRow("Down") << int(Qt::Key_Down) << 0;
     QTest::newRow("Home") << int(Qt::Key_Home) << 0;
-    QTest::newRow("Up") << int(Qt::Key_Up) << 40;
-    QTest::newRow("End") << int(Qt::Key_End) << 40;
+    QTest::newRow("Up") << int(Qt::Key_Up) << velmora::kDocumentCount - 1;
+    QTest::newRow("End") << int(Qt::Key_End) << velmora::kDocumentCount - 1;
 }
 
 void MainWindowTest::firstArrowKeyFromAFreshStartSelectsAnEnd()
@@ -419,7 +443,7 @@ void MainWindowTest::firstArrowKeyFromAFreshStartSelectsAnEnd()
     QVERIFY(readFile(scratch) == storedText("t_" + std::to_string(position + 1)));
     // And on from there, one entry a key.
     QTest::keyClick(list(), position == 0 ? Qt::Key_Down : Qt::Key_Up);
-    QVERIFY(readFile(scratch) == storedText("t_" + std::to_string(position == 0 ? 2 : 40)));
+    QVERIFY(readFile(scratch) == storedText("t_" + std::to_string(position == 0 ? 2 : position)));
 }
 
 void MainWindowTest::doubleClickAndEnterSendToWord()

@@ -94,6 +94,8 @@ void TranslationTest::windowInRussian()
     std::filesystem::remove_all(window.workFolder().WorkFolderPath());
     velmora::testing::writeFile(window.workFolder().WorkFolderPath(), "not a folder");
     auto* list = window.findChild<QTreeWidget*>("TreeView1");
+    if (velmora::kMoreTemplateCount > 0)
+        QCOMPARE(list->topLevelItem(velmora::kCatalogueCount)->text(0), QStringLiteral("Дополнительные шаблоны"));
     list->topLevelItem(6)->setSelected(true);
     velmora::SetErrorBoxHook({});
     QCOMPARE(shown.size(), 1);

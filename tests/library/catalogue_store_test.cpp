@@ -27,13 +27,14 @@ TEST(Catalogue, EntriesArePositionedAndPicturedAsTheListShowsThem)
     const auto& catalogue = DocumentCatalog();
     EXPECT_EQ(catalogue.front().caption, "Акт_об_отказе_по_поводу_опоздания");
     EXPECT_EQ(catalogue[6].caption, "Трудовой_договор");
-    EXPECT_EQ(catalogue.back().caption, "Трудовой_договор_с_мигрантом");
+    EXPECT_EQ(catalogue[kCatalogueCount - 1].caption, "Трудовой_договор_с_мигрантом");
     std::set<std::string_view> captions;
     for (int i = 0; i < kDocumentCount; ++i) {
         const TCatalogEntry& entry = catalogue[i];
         EXPECT_EQ(entry.position, i);
         EXPECT_EQ(entry.imageIndex, 0);
-        EXPECT_EQ(entry.selectedIndex, i == 40 ? 0 : 1) << entry.caption;
+        EXPECT_EQ(entry.selectedIndex, i == kCatalogueCount - 1 ? 0 : 1) << entry.caption;
+        EXPECT_EQ(IsInMoreTemplates(i), i >= kCatalogueCount) << entry.caption;
         EXPECT_EQ(entry.stateIndex, -1);
         EXPECT_EQ(entry.overlayIndex, -1);
         EXPECT_LE(entry.caption.size(), 255u);
@@ -67,8 +68,18 @@ TEST_P(ResourceNames, FollowThePositionRule)
 
 INSTANTIATE_TEST_SUITE_P(Positions, ResourceNames,
                          ::testing::Values(NameCase{0, "t_1"}, NameCase{6, "t_7"}, NameCase{40, "t_41"},
-                                           NameCase{41, nullptr}, NameCase{-1, nullptr},
+                                           NameCase{kDocumentCount, nullptr}, NameCase{-1, nullptr},
                                            NameCase{INT_MIN, nullptr}));
+
+// The group "More templates" follows the catalogue under the same rule: its first
+// entry, position 41, is stored as "T_42".
+TEST(ResourceNames, CoverTheGroupAfterTheCatalogue)
+{
+    EXPECT_EQ(ResourceNameOf(kDocumentCount - 1), "t_" + std::to_string(kDocumentCount));
+    if (kMoreTemplateCount > 0) {
+        EXPECT_EQ(ResourceNameOf(kCatalogueCount), std::optional<std::string>("t_42"));
+    }
+}
 
 TEST(Store, LookupIgnoresCaseAndChecksType)
 {
@@ -76,7 +87,7 @@ TEST(Store, LookupIgnoresCaseAndChecksType)
     EXPECT_TRUE(FindStoredDocument("T_7"));
     EXPECT_TRUE(FindStoredDocument("t_7", "file"));
     EXPECT_FALSE(FindStoredDocument("t_7", "RCDATA"));
-    EXPECT_FALSE(FindStoredDocument("t_42"));
+    EXPECT_FALSE(FindStoredDocument("t_" + std::to_string(kDocumentCount + 1)));
     EXPECT_FALSE(FindStoredDocument("t_"));
     EXPECT_FALSE(FindStoredDocument(""));
 }

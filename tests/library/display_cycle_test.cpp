@@ -32,7 +32,7 @@ TEST(ShowDocumentAt, OutOfRangeTouchesNeitherFileNorView)
     const WorkFolder folder(temp.path());
     writeFile(folder.CurrentScratchPath(), "shown before");
     RecordingView view;
-    for (int position : {41, -1, 1000})
+    for (int position : {kDocumentCount, -1, 1000})
         ShowDocumentAt(position, view, folder);
     EXPECT_TRUE(view.loaded.empty());
     EXPECT_EQ(readFile(folder.CurrentScratchPath()), "shown before");

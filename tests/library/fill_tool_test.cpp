@@ -87,7 +87,7 @@ TEST_F(FillTool, ListsATemplatesFieldsWithTheirLabels)
     for (const std::string& name : DocumentFieldNames(Stored(*position)))
         expected += name + "\t" + std::string(FindField(name)->label) + "\n";
     EXPECT_EQ(run.out, expected);
-    EXPECT_EQ(RunTool("--list 41").status, 2);
+    EXPECT_EQ(RunTool("--list " + std::to_string(kDocumentCount)).status, 2);
 }
 
 TEST_F(FillTool, WritesOneDocumentAndNeverOverwrites)

@@ -1,4 +1,6 @@
 // House rules every shipped template keeps, whoever edited it last.
+#include "document_library.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -36,7 +38,7 @@ std::string fontTable(const std::string& rtf)
 
 TEST(ShippedDocuments, KeepTheHouseHeaderPageSizeAndCyrillicFonts)
 {
-    for (int n = 1; n <= 41; ++n) {
+    for (int n = 1; n <= velmora::kDocumentCount; ++n) {
         const auto path = std::filesystem::path(VELMORA_DOCUMENTS_DIR) / ("T_" + std::to_string(n) + ".rtf");
         SCOPED_TRACE(path.filename().string());
         ASSERT_TRUE(std::filesystem::exists(path));

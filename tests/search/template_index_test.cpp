@@ -68,6 +68,16 @@ TEST_F(SmallIndexTest, QueriesFindTheRightTemplates)
         EXPECT_EQ(find(c.query), c.expected) << c.name;
 }
 
+TEST(TemplateIndexRanking, CaptionWithTheUsersOwnWordBeatsASynonymCaption)
+{
+    // Both captions match «увольнение», one only through its synonym; that one has more hits in its text.
+    TemplateIndex index({{0, "Уведомление_о_расторжении", u"Расторжение. Расторжение. Расторжение."},
+                         {1, "Приказ_об_увольнении", u"Работник уволен"}},
+                        "увольнение расторжение\n");
+    EXPECT_EQ(positionsOf(index.Find(u"увольнение")), (std::vector<int>{1, 0}));
+    EXPECT_EQ(positionsOf(index.Find(u"расторжение")), (std::vector<int>{0, 1}));
+}
+
 TEST_F(SmallIndexTest, HitsCountCaptionAndTextWords)
 {
     const auto hits = m_index.Find(u"уволен");
