@@ -2,6 +2,7 @@
 #include "about.h"
 #include "desktop_opener.h"
 #include "documents_folder.h"
+#include "font_engine.h"
 #include "main_window.h"
 #include "running_mark.h"
 #include "settings_file.h"
@@ -15,6 +16,7 @@
 int main(int argc, char** argv)
 {
     velmora::HoldRunningMark();
+    velmora::ChooseFontEngine();
     velmora::VelmoraApplication application(argc, argv);
     application.setOrganizationName(QStringLiteral("Velmora"));
     application.setApplicationName(QStringLiteral("Velmora"));

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -722,7 +723,27 @@ std::span<const std::byte> TForm1::storedDocumentAt(int position, velmora::Docum
 
 void TForm1::reportOpenedNew(const std::filesystem::path& file)
 {
-    reportOpened(file, tr("Opened %1 in %2").arg(pathText(file.filename()), pathText(file.parent_path())));
+    reportOpened(file, tr("Opened %1 in %2").arg(pathText(file.filename()), folderForUser(file.parent_path())));
+}
+
+QString TForm1::folderForUser(const std::filesystem::path& folder) const
+{
+    // «Documents › XELD» reads better than /home/user/Documents/XELD; the full path is the tooltip.
+    const QString path = QDir::cleanPath(pathText(folder));
+    const QString documents = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString home = QDir::cleanPath(QDir::homePath());
+    const QString arrow = QStringLiteral(" › ");
+    auto below = [&path](const QString& root) {
+        return !root.isEmpty() && path.startsWith(root + QLatin1Char('/')) ? path.mid(root.size() + 1) : QString();
+    };
+    if (path == documents)
+        return QStandardPaths::displayName(QStandardPaths::DocumentsLocation);
+    if (const QString rest = below(documents); !rest.isEmpty())
+        return QStandardPaths::displayName(QStandardPaths::DocumentsLocation) + arrow
+               + rest.split(QLatin1Char('/')).join(arrow);
+    if (const QString rest = below(home); !rest.isEmpty())
+        return tr("Home folder") + arrow + rest.split(QLatin1Char('/')).join(arrow);
+    return QDir::toNativeSeparators(path);
 }
 
 void TForm1::reportEarlierFolder()
@@ -743,6 +764,7 @@ void TForm1::reportOpened(const std::filesystem::path& file, const QString& mess
 {
     m_statusFolder = file.parent_path();
     m_statusText->setText(message);
+    m_openFolderButton->setToolTip(QDir::toNativeSeparators(pathText(m_statusFolder)));
     m_openFolderButton->show();
 }
 

@@ -103,6 +103,8 @@ private:
     void reportOpened(const std::filesystem::path& file, const QString& message);
     // "Opened <file> in <folder>", for a file the program has just written.
     void reportOpenedNew(const std::filesystem::path& file);
+    // A folder as a user names it: «Documents › XELD».
+    QString folderForUser(const std::filesystem::path& folder) const;
 
     std::unique_ptr<Ui::TForm1> ui;
     velmora::WorkFolder m_workFolder;

@@ -2,10 +2,13 @@
 // comparing pages with other word processors. A file that is not RTF is
 // written as the raw text it holds, as the window shows it. Usage: velmora-pdf IN.rtf OUT.pdf
 #include "document_printer.h"
+#include "font_engine.h"
 #include "rich_text_builder.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -13,23 +16,30 @@
 #include <memory>
 
 int main(int argc, char** argv) {
-    // Fonts and layout need a GUI application, not a screen.
+    // Fonts and layout need a GUI application, not a screen. Windows' own platform
+    // needs none; elsewhere there may be no display to connect to.
+#ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+#endif
+    velmora::ChooseFontEngine();
     QApplication application(argc, argv);
-    if (argc != 3) {
+    // Qt's own copy of the arguments: on Windows read from the wide command line, so
+    // Cyrillic file names arrive whole.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3) {
         std::fprintf(stderr, "usage: velmora-pdf IN.rtf OUT.pdf\n");
         return 2;
     }
-    QFile in(QString::fromLocal8Bit(argv[1]));
+    QFile in(arguments[1]);
     if (!in.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "velmora-pdf: %s: %s\n", argv[1], qPrintable(in.errorString()));
+        std::fprintf(stderr, "velmora-pdf: %s: %s\n", arguments[1].toUtf8().constData(), in.errorString().toUtf8().constData());
         return 1;
     }
     const QByteArray bytes = in.readAll();
     try {
         const std::unique_ptr<QTextDocument> document(
             velmora::BuildShownDocument(std::string_view(bytes.constData(), bytes.size()), nullptr));
-        velmora::ExportPdf(*document, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[1]));
+        velmora::ExportPdf(*document, arguments[2], arguments[1]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "velmora-pdf: %s\n", error.what());
         return 1;

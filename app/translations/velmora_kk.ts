@@ -517,6 +517,10 @@
         <source>Fill From Table…</source>
         <translation>Кесте бойынша толтыру…</translation>
     </message>
+    <message>
+        <source>Home folder</source>
+        <translation>Үй қалтасы</translation>
+    </message>
 </context>
 <context>
     <name>velmora::DocumentPrinter</name>
@@ -637,6 +641,13 @@
     <message>
         <source>Report</source>
         <translation>Есеп</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::BatchFillDialog</name>
+    <message>
+        <source>Fill From Table</source>
+        <translation>Кесте бойынша толтыру</translation>
     </message>
     <message>
         <source>Template: %1. One document is made for each row of the table; the employer&apos;s requisites come from Tools → Employer Requisites.</source>

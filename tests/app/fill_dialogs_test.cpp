@@ -5,6 +5,8 @@
 #include "employer_dialog.h"
 #include "employer_profiles.h"
 #include "fill_dialog.h"
+#include "document_fields.h"
+#include "document_library.h"
 #include "main_window.h"
 #include "new_document.h"
 #include "plain_text_sink.h"
@@ -18,6 +20,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -41,6 +44,7 @@ private slots:
     void employerDialogKeepsSeveralEmployersAndRefusesABadBin();
     void fillFormAsksForTheTemplatesFieldsPrefilled();
     void fillAndOpenWritesAFilledCopyAndSendStaysTheTemplate();
+    void bilingualOrderIsOneDocumentWithBothTexts();
     void fillFromTableMakesOneDocumentPerRow_data();
     void fillFromTableMakesOneDocumentPerRow();
     void fillFromTableNamesLostLetters();
@@ -199,6 +203,56 @@ void FillDialogsTest::fillAndOpenWritesAFilledCopyAndSendStaysTheTemplate()
     window.findChild<QAction*>(QStringLiteral("SendtoWord1"))->trigger();
     QCOMPARE(opened->requests.size(), std::size_t(2));
     QCOMPARE(velmora::testing::readFile(opened->requests[1].file), velmora::testing::storedText("t_7"));
+    QSettings().clear();
+}
+
+void FillDialogsTest::bilingualOrderIsOneDocumentWithBothTexts()
+{
+    std::optional<int> order;
+    for (const velmora::TCatalogEntry& entry : velmora::DocumentCatalog()) {
+        const auto block = velmora::StoredDocumentAt(entry.position);
+        const std::string_view rtf(reinterpret_cast<const char*>(block->data()), block->size());
+        const auto names = velmora::DocumentFieldNames(rtf);
+        if (!order && velmora::HasKazakhText(entry.position) && std::string_view(entry.caption).starts_with("Приказ")
+            && std::find(names.begin(), names.end(), "employee_name") != names.end())
+            order = entry.position;
+    }
+    if (!order)
+        QSKIP("no order about an employee has a Kazakh text yet");
+    QSettings().clear();
+    velmora::testing::TempFolder temp;
+    auto opener = std::make_unique<velmora::testing::RecordingOpener>();
+    auto* opened = opener.get();
+    TForm1 window(velmora::WorkFolder(temp.path() / "XELD"), std::move(opener));
+    const auto target = temp.path() / "order.rtf";
+    window.setSavePathPrompt([&](QWidget*, const QString&, const QString&) { return QString::fromStdString(target.string()); });
+    auto* list = window.findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+    list->setCurrentItem(list->topLevelItem(*order));
+    bool offered = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* both = dialog->findChild<QCheckBox*>(QStringLiteral("bilingualBox"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("employee_name"));
+        offered = both && !both->isHidden() && !both->isChecked() && name;
+        if (offered) {
+            both->setChecked(true);
+            name->setText(QStringLiteral("Әлиева Гүлнар Серікқызы"));
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+    window.findChild<QAction*>(QStringLiteral("FillAndOpen1"))->trigger();
+    QVERIFY2(offered, "«In both languages» was not offered, unticked, for an order with a Kazakh text");
+    QCOMPARE(opened->requests.size(), std::size_t(1));
+    const std::string text = velmora::rtf::DocumentText(velmora::testing::readFile(target));
+    const auto first = text.find("Әлиева Гүлнар Серікқызы");
+    QVERIFY(first != std::string::npos);
+    QVERIFY2(text.find("Әлиева Гүлнар Серікқызы", first + 1) != std::string::npos, "the name is in one text only");
+    QVERIFY(text.find("БҰЙРЫҚ") != std::string::npos && text.find("ПРИКАЗ") != std::string::npos);
+    QVERIFY(QSettings().value(QStringLiteral("fillIn/bilingual")).toBool());
     QSettings().clear();
 }
 

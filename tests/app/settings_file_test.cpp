@@ -151,6 +151,8 @@ void SettingsFileTest::refusedWriteKeepsTheDialogAndWhatWasTyped()
 int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);
+    // A file on every system: the Windows registry cannot be damaged the ways tested here.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
     velmora::VelmoraApplication application(argc, argv);
     application.setOrganizationName(QStringLiteral("VelmoraSettingsTest"));
     application.setApplicationName(QStringLiteral("VelmoraSettingsTest"));

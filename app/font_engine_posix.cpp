@@ -1,0 +1,7 @@
+#include "font_engine.h"
+
+namespace velmora {
+
+void ChooseFontEngine() {}
+
+}  // namespace velmora
