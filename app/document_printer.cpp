@@ -39,7 +39,7 @@ QPageLayout PaperOf(const PageGeometry& geometry) {
 // The document laid out on its paper, apart from the view's copy, which may be
 // laid out as wide as the window.
 struct PrintCopy {
-    explicit PrintCopy(const QTextDocument& shown) : document(Clone(shown)), paged(document.get()) {
+    explicit PrintCopy(const QTextDocument& shown) : document(Clone(shown)), paged(document.get(), &shown) {
         paged.layOut(PagedDocument::Flow::Pages);
     }
     // A clone's first block has the default format, not the first paragraph's,

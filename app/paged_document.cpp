@@ -2,6 +2,8 @@
 
 #include "rich_text_builder.h"
 
+#include "document_sink.h"
+
 #include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
@@ -149,7 +151,27 @@ void SetRootMargins(QTextDocument* document, const QMarginsF& margins) {
 
 }  // namespace
 
-PagedDocument::PagedDocument(QTextDocument* document) : m_document(document) {
+PagedDocument::PagedDocument(QTextDocument* document, const QTextDocument* sides) : m_document(document) {
+    if (!sides) sides = document;
+    for (QTextDocument* side : sides->findChildren<QTextDocument*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QStringList parts = side->objectName().split(QLatin1Char(':'));
+        if (parts.size() != 3 || parts[0] != QStringLiteral("velmora-side")) continue;
+        side->setUseDesignMetrics(true);
+        side->setDocumentMargin(0);
+        m_sides[{parts[1].toInt(), parts[2].toInt()}] = side;
+        const QString text = side->toPlainText();
+        if (text.contains(QChar(rtf::kPageNumberMark)) || text.contains(QChar(rtf::kPageCountMark)))
+            m_numberedSides.insert(side);
+    }
+    if (!m_sides.empty())
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            if (const int index = SectionIndexOf(block); index >= 0) {
+                const auto format = SectionFormatOf(block);
+                if (!format) continue;
+                const auto units = [](std::int32_t twips) { return std::max(0, twips) * kLayoutScale / 15.0; };
+                m_sideSettings[index] = {format->titlePage, format->facingPages, units(format->headerY),
+                                         units(format->footerY)};
+            }
     const std::vector<DocumentSection> sections = SectionsOf(*document);
     // Sections on the same paper stay together: one layout flows through them.
     // Each run of another paper is a copy; past a few dozen (only a broken or
@@ -435,8 +457,28 @@ void PagedDocument::collectPages() {
         if (m_flow == Flow::Pages) {
             const int count = std::max(1, document->pageCount());
             const std::vector<qreal> widths = PageWidths(section, count);
-            for (int i = 0; i < count; ++i)
-                m_pages.push_back({index, i, QSizeF(widths[static_cast<std::size_t>(i)], section.geometry.paper.height())});
+            // Which section of the text each page shows, for its headers: the
+            // last one that begins on it or before.
+            std::vector<std::pair<int, int>> starts;  // page, section
+            if (!m_sides.empty()) {
+                const qreal height = section.geometry.paper.height() * kLayoutScale;
+                for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+                    if (const int number = SectionIndexOf(block); number >= 0)
+                        starts.emplace_back(
+                            static_cast<int>(document->documentLayout()->blockBoundingRect(block).top() / height), number);
+            }
+            std::size_t next = 0;
+            for (int i = 0; i < count; ++i) {
+                Page page{index, i, QSizeF(widths[static_cast<std::size_t>(i)], section.geometry.paper.height())};
+                page.order = static_cast<int>(m_pages.size());
+                page.textSection = m_pages.empty() ? 0 : m_pages.back().textSection;
+                while (next < starts.size() && starts[next].first <= i) {
+                    page.textSection = starts[next].second;
+                    page.textSectionFirst = starts[next].first == i;
+                    ++next;
+                }
+                m_pages.push_back(page);
+            }
         } else {
             const QSizeF size = document->size() / kLayoutScale;
             m_pages.push_back({index, 0, QSizeF(std::max(m_width, size.width()), size.height())});
@@ -486,6 +528,69 @@ void PagedDocument::paintPage(QPainter* painter, const Page& page,
     painter->translate(-area.topLeft());
     painter->setClipRect(context.clip, Qt::IntersectClip);
     section.document->documentLayout()->draw(painter, context);
+    painter->restore();
+    if (m_flow == Flow::Pages && !m_sides.empty()) {
+        paintSide(painter, page, true);
+        paintSide(painter, page, false);
+    }
+}
+
+// The header or footer a page shows: the first page's of a section that has
+// one of its own, the left or right pages' where they differ, the one of
+// every page otherwise; a section without it shows the one before it.
+QTextDocument* PagedDocument::sideFor(const Page& page, bool header) const {
+    if (page.textSection < 0) return nullptr;
+    using rtf::SideText;
+    const auto settings = m_sideSettings.find(page.textSection);
+    const SideSettings info = settings == m_sideSettings.end() ? SideSettings{} : settings->second;
+    const int number = page.order + 1;
+    std::vector<SideText> kinds;
+    if (page.textSectionFirst && info.titlePage) {
+        kinds = {header ? SideText::HeaderFirst : SideText::FooterFirst};
+    } else if (info.facing) {
+        kinds = {number % 2 == 0 ? (header ? SideText::HeaderLeft : SideText::FooterLeft)
+                                 : (header ? SideText::HeaderRight : SideText::FooterRight),
+                 header ? SideText::Header : SideText::Footer};
+    } else {
+        kinds = {header ? SideText::Header : SideText::Footer, header ? SideText::HeaderRight : SideText::FooterRight};
+    }
+    for (int section = page.textSection; section >= 0; --section)
+        for (const SideText kind : kinds)
+            if (const auto found = m_sides.find({section, static_cast<int>(kind)}); found != m_sides.end())
+                return found->second;
+    return nullptr;
+}
+
+void PagedDocument::paintSide(QPainter* painter, const Page& page, bool header) const {
+    QTextDocument* side = sideFor(page, header);
+    if (!side) return;
+    const PageGeometry& geometry = m_sections[page.section].geometry;
+    const qreal width = geometry.textWidth() * kLayoutScale;
+    // A header that shows the page's number is a copy with the number in.
+    std::unique_ptr<QTextDocument> filled;
+    if (m_numberedSides.count(side)) {
+        filled.reset(side->clone());
+        filled->setDocumentMargin(0);
+        filled->setUseDesignMetrics(true);
+        const int number = page.order + 1;
+        for (const auto& [mark, value] : {std::pair{rtf::kPageNumberMark, number},
+                                          std::pair{rtf::kPageCountMark, static_cast<int>(m_pages.size())}}) {
+            for (QTextCursor at = filled->find(QString(QChar(mark))); !at.isNull(); at = filled->find(QString(QChar(mark)), at))
+                at.insertText(QString::number(value));
+        }
+        side = filled.get();
+    }
+    if (side->textWidth() != width) side->setTextWidth(width);
+    const auto settings = m_sideSettings.find(page.textSection);
+    const SideSettings info = settings == m_sideSettings.end() ? SideSettings{} : settings->second;
+    const qreal paperHeight = geometry.paper.height() * kLayoutScale;
+    const qreal y = header ? info.headerY : paperHeight - info.footerY - side->size().height();
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    painter->save();
+    painter->scale(1 / kLayoutScale, 1 / kLayoutScale);
+    painter->translate(geometry.margins.left() * kLayoutScale, y);
+    side->documentLayout()->draw(painter, context);
     painter->restore();
 }
 

@@ -12,7 +12,9 @@
 #include <QTextFormat>
 #include <QString>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class QMimeData;
@@ -45,10 +47,15 @@ public:
         int section = 0;
         int index = 0;
         QSizeF size;
+        int textSection = -1;           // the section of the text (as written) whose headers it shows
+        bool textSectionFirst = false;  // the first page of that section
+        int order = 0;                  // its place among all pages, from 0
     };
 
     // Shows `document`, which must outlive this object and stay unchanged.
-    explicit PagedDocument(QTextDocument* document);
+    // Headers and footers come from `sides` (the built document whose copy
+    // `document` is), or from `document` itself.
+    explicit PagedDocument(QTextDocument* document, const QTextDocument* sides = nullptr);
     ~PagedDocument();
     PagedDocument(const PagedDocument&) = delete;
     PagedDocument& operator=(const PagedDocument&) = delete;
@@ -111,6 +118,8 @@ private:
     };
     static void ShowBreaks(const Section& section, Flow flow);
     void collectPages();
+    void paintSide(QPainter* painter, const Page& page, bool header) const;
+    QTextDocument* sideFor(const Page& page, bool header) const;
     static void KeepRowsWhole(Section& section);
     static void UndoKeptRows(Section& section);
     static void Undo(const Section::KeepFix& fix);
@@ -123,6 +132,17 @@ private:
     std::vector<Page> m_pages;
     Flow m_flow = Flow::Pages;
     qreal m_width = 0;  // of the column, when laid out as wide as the window
+    // Headers and footers by section and kind, those that show page numbers,
+    // and each section's settings for them.
+    std::map<std::pair<int, int>, QTextDocument*> m_sides;
+    std::set<const QTextDocument*> m_numberedSides;
+    struct SideSettings {
+        bool titlePage = false;
+        bool facing = false;
+        qreal headerY = 0;  // layout units
+        qreal footerY = 0;
+    };
+    std::map<int, SideSettings> m_sideSettings;
 };
 
 }  // namespace velmora

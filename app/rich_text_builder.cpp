@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextImageFormat>
 #include <QTextLength>
@@ -73,7 +74,20 @@ std::optional<rtf::SectionFormat> SectionFormatOf(const QTextBlock& block) {
     section.marginTop = format.intProperty(kSectionMarginTop);
     section.marginBottom = format.intProperty(kSectionMarginBottom);
     section.landscape = format.boolProperty(kSectionLandscape);
+    section.titlePage = format.boolProperty(kSectionTitlePage);
+    section.facingPages = format.boolProperty(kSectionFacing);
+    section.headerY = format.intProperty(kSectionHeaderY);
+    section.footerY = format.intProperty(kSectionFooterY);
     return section;
+}
+
+QString SideTextName(int section, rtf::SideText kind) {
+    return QStringLiteral("velmora-side:%1:%2").arg(section).arg(static_cast<int>(kind));
+}
+
+int SectionIndexOf(const QTextBlock& block) {
+    const QTextBlockFormat format = block.blockFormat();
+    return format.hasProperty(kSectionIndex) ? format.intProperty(kSectionIndex) : -1;
 }
 
 BreakKind BreakKindOf(const QTextBlock& block) {
@@ -219,7 +233,7 @@ void RichTextBuilder::OnParagraphEnd(const rtf::ParagraphFormat& p) {
     m_needBlock = true;
     // A paragraph that starts a page gets a break block before it, unless it
     // opens the document or follows a break. Inside a table it starts nothing.
-    if (p.pageBreakBefore && m_tables.empty()) {
+    if (p.pageBreakBefore && m_tables.empty() && !m_body) {
         const QTextBlock previous = m_cursor.block().previous();
         if (previous.isValid() && BreakKindOf(previous) == BreakKind::None) {
             QTextCursor(m_cursor.block()).insertBlock();
@@ -271,7 +285,7 @@ QList<QTextOption::Tab> RichTextBuilder::TabsOf(const rtf::ParagraphFormat& p) c
 }
 
 void RichTextBuilder::TakeSection(QTextBlockFormat& format) {
-    if (!m_pendingSection) return;
+    if (!m_pendingSection || m_body) return;
     const rtf::SectionFormat& s = *m_pendingSection;
     format.setProperty(kSectionPaperWidth, s.paperWidth);
     format.setProperty(kSectionPaperHeight, s.paperHeight);
@@ -280,11 +294,17 @@ void RichTextBuilder::TakeSection(QTextBlockFormat& format) {
     format.setProperty(kSectionMarginTop, s.marginTop);
     format.setProperty(kSectionMarginBottom, s.marginBottom);
     format.setProperty(kSectionLandscape, s.landscape);
+    format.setProperty(kSectionIndex, m_sectionIndex);
+    format.setProperty(kSectionTitlePage, s.titlePage);
+    format.setProperty(kSectionFacing, s.facingPages);
+    format.setProperty(kSectionHeaderY, s.headerY);
+    format.setProperty(kSectionFooterY, s.footerY);
     m_pendingSection.reset();
 }
 
 void RichTextBuilder::AddBreak(BreakKind kind) {
     Flush();
+    if (m_body) return;  // side text has no pages of its own
     if (m_needBlock) {
         // A break right after another is one page gap; a section break names it.
         QTextBlock last = m_cursor.block();
@@ -308,6 +328,8 @@ void RichTextBuilder::AddBreak(BreakKind kind) {
 void RichTextBuilder::OnPageBreak() { AddBreak(BreakKind::Page); }
 void RichTextBuilder::OnSectionBreak() { AddBreak(BreakKind::Section); }
 void RichTextBuilder::OnSectionBegin(const rtf::SectionFormat& format) {
+    if (m_body) return;
+    ++m_sectionIndex;
     m_pendingSection = format;
     m_section = format;
     // A continuous section follows the one before on its page: its break
@@ -355,7 +377,7 @@ void RichTextBuilder::OnPicture(const rtf::Picture& picture) {
     BeginContent();
     Flush();
     const QUrl name(QStringLiteral("velmora-picture:%1").arg(++m_imageCount));
-    m_document->addResource(QTextDocument::ImageResource, name, image);
+    m_cursor.document()->addResource(QTextDocument::ImageResource, name, image);
     QTextImageFormat format;
     format.setName(name.toString());
     format.setWidth(width > 0 ? width : image.width() * kLayoutScale);
@@ -553,8 +575,67 @@ const QFontMetricsF& RichTextBuilder::MetricsOf(const QTextCharFormat& format, i
     return *found;
 }
 
+void RichTextBuilder::OnSideTextBegin(rtf::SideText kind) {
+    Flush();
+    if (m_body) return;  // side text in side text stays where it is
+    m_body = BodyFlow{m_cursor, m_needBlock, std::move(m_tables), m_spaceAfter, m_inCoveredCell,
+                      m_coveredCellHasContent};
+    m_tables.clear();
+    m_metrics.clear();  // by format index, which is the document's own
+    QTextDocument* side = nullptr;
+    if (kind == rtf::SideText::Footnote) {
+        if (!m_notes) m_notes = NewLayoutDocument(m_document);
+        side = m_notes;
+    } else {
+        // A section's second header of a kind replaces its first.
+        const QString name = SideTextName(std::max(0, m_sectionIndex), kind);
+        delete m_document->findChild<QTextDocument*>(name, Qt::FindDirectChildrenOnly);
+        side = NewLayoutDocument(m_document);
+        side->setObjectName(name);
+    }
+    m_cursor = QTextCursor(side);
+    m_cursor.movePosition(QTextCursor::End);
+    m_needBlock = !side->isEmpty();
+    m_spaceAfter = 0;
+    m_inCoveredCell = false;
+}
+
+void RichTextBuilder::OnSideTextEnd() {
+    Flush();
+    if (!m_body) return;
+    m_cursor = m_body->cursor;
+    m_needBlock = m_body->needBlock;
+    m_tables = std::move(m_body->tables);
+    m_spaceAfter = m_body->spaceAfter;
+    m_inCoveredCell = m_body->inCoveredCell;
+    m_coveredCellHasContent = m_body->coveredCellHasContent;
+    m_body.reset();
+    m_metrics.clear();
+}
+
 void RichTextBuilder::OnDocumentEnd() {
     Flush();
+    if (m_body) OnSideTextEnd();
+    if (m_notes && !m_notes->isEmpty()) {
+        // The footnotes after the body, below a rule a third of the line wide.
+        QTextCursor end(m_document);
+        end.movePosition(QTextCursor::End);
+        QTextBlockFormat rule;
+        rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 33));
+        rule.setTopMargin(Px(240));
+        end.insertBlock(rule);
+        end.insertBlock(QTextBlockFormat());
+        end.insertFragment(QTextDocumentFragment(m_notes));
+        for (QTextBlock block = m_notes->begin(); block.isValid(); block = block.next())
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat()) {
+                    const QUrl name(it.fragment().charFormat().toImageFormat().name());
+                    m_document->addResource(QTextDocument::ImageResource, name,
+                                            m_notes->resource(QTextDocument::ImageResource, name));
+                }
+    }
+    delete m_notes;
+    m_notes = nullptr;
     if (m_pendingSection) {
         // A section without content: its page goes on the last block.
         QTextBlockFormat format;

@@ -45,10 +45,25 @@ enum BuiltDocumentProperty : int {
     kSectionLandscape,                                    // bool
     kBreakKind,                                           // int: a BreakKind
     kSectionContinuous,  // bool, on a section break block: the section goes on on the same page
+    kSectionIndex,       // int, on a section's first block: the section's number, from 0
+    kSectionTitlePage,   // bool: the first page has headers and footers of its own
+    kSectionFacing,      // bool: left and right pages have their own
+    kSectionHeaderY,     // int, twips: the header's top from the paper's top
+    kSectionFooterY,     // int, twips: the footer's bottom from the paper's bottom
     kRowKeep,            // bool, on the cells of a row kept whole on one page
 };
 
 enum class BreakKind { None = 0, Page = 1, Section = 2 };
+
+// Headers and footers are documents of their own, children of the built
+// document named by SideTextName(section, kind); footnotes follow the body at
+// the document's end, after a short rule. A header's or footer's page number
+// is kPageNumberMark (kPageCountMark: the number of pages), which the page
+// fills in.
+QString SideTextName(int section, rtf::SideText kind);
+
+// The number of the section that begins at `block`, or -1.
+int SectionIndexOf(const QTextBlock& block);
 
 // The page of the section that begins at `block`, if one does.
 std::optional<rtf::SectionFormat> SectionFormatOf(const QTextBlock& block);
@@ -78,6 +93,9 @@ public:
     void OnRowEnd() override;
     void OnTableEnd() override;
     void OnDocumentEnd() override;
+    bool WantsSideText() const override { return true; }
+    void OnSideTextBegin(rtf::SideText kind) override;
+    void OnSideTextEnd() override;
 
 private:
     struct OpenTable {
@@ -88,6 +106,16 @@ private:
         std::vector<rtf::CellInfo> cells;
         std::vector<std::int32_t> columnEdges;
         std::int32_t cellTextWidth = 0;  // twips: the width the current cell leaves its text
+    };
+
+    // The body's flow while side text is built.
+    struct BodyFlow {
+        QTextCursor cursor;
+        bool needBlock = false;
+        std::vector<OpenTable> tables;
+        qreal spaceAfter = 0;
+        bool inCoveredCell = false;
+        bool coveredCellHasContent = false;
     };
 
     void Append(std::u16string_view text, const rtf::CharFormat& format);
@@ -119,6 +147,9 @@ private:
     int m_imageCount = 0;
     std::optional<rtf::SectionFormat> m_pendingSection;  // its first block is still to come
     rtf::SectionFormat m_section;                        // the section being read
+    int m_sectionIndex = -1;
+    std::optional<BodyFlow> m_body;    // set while side text is built
+    QTextDocument* m_notes = nullptr;  // the footnotes, put after the body at its end
     qreal m_spaceAfter = 0;  // px below the last paragraph of the current flow (cell or body)
     QHash<int, QFontMetricsF> m_metrics;  // by the document's character format index
 };

@@ -166,8 +166,23 @@ struct SectionFormat {
     std::int32_t marginBottom = 1440;
     bool landscape = false;
     SectionStart start = SectionStart::NewPage;
+    bool titlePage = false;     // the first page has headers and footers of its own (\titlepg)
+    bool facingPages = false;   // left and right pages have their own (\facingp)
+    std::int32_t headerY = 720;  // the header's top from the paper's top edge
+    std::int32_t footerY = 720;  // the footer's bottom from the paper's bottom edge
     bool operator==(const SectionFormat&) const = default;
 };
+
+// Text beside the body: a section's headers and footers (on every page, on
+// left or right pages, on the first page), and footnotes.
+enum class SideText : std::uint8_t {
+    Header, HeaderLeft, HeaderRight, HeaderFirst, Footer, FooterLeft, FooterRight, FooterFirst, Footnote,
+};
+
+// Characters of a header or footer that stand for the page's number and the
+// number of pages (\chpgn, PAGE and NUMPAGES fields): the page fills them in.
+constexpr char16_t kPageNumberMark = 0xE0F0;
+constexpr char16_t kPageCountMark = 0xE0F1;
 
 enum class PictureFormat : std::uint8_t { Png, Jpeg, Emf, Wmf, Other };
 
@@ -209,6 +224,11 @@ public:
     virtual void OnRowEnd() = 0;
     virtual void OnTableEnd() = 0;
     virtual void OnDocumentEnd() {}
+    // Side text comes between these two, as paragraphs and tables of its own,
+    // to sinks that want it; other sinks never see it.
+    virtual bool WantsSideText() const { return false; }
+    virtual void OnSideTextBegin(SideText) {}
+    virtual void OnSideTextEnd() {}
 };
 
 }  // namespace velmora::rtf

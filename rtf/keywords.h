@@ -14,6 +14,7 @@ enum class Keyword : std::uint16_t {
     FontTable, ColorTable, StyleSheet, Info, Pict, ShpPict, NonShpPict, Shp, ShpInst, ShpResult, ShpText,
     ShapeProperty, ShapePropertyName, ShapePropertyValue, Object, ObjData, Result, Field, FieldInstruction,
     FieldResult, ListText, PnText, NestTableProps, NoNestTables, UnicodePair, SkippedDestination,
+    Header, HeaderL, HeaderR, HeaderF, Footer, FooterL, FooterR, FooterF, FormField, FormFieldItem,
     // list numbering: the list table and overrides, and the older \pn paragraph numbering
     ListTable, List, ListLevel, LevelText, LevelNumbers, ListOverrideTable, ListOverride, Pn, PnTextAfter,
     PnTextBefore, LevelNfc, LevelNfcN, LevelStartAt, LevelFollow, ListId, Ls, Ilvl, PnLvlBody, PnLvlBlt,
@@ -38,10 +39,10 @@ enum class Keyword : std::uint16_t {
     TrPaddFB, ClPadL, ClPadR, ClPadT, ClPadB, ClPadFL, ClPadFR, ClPadFT, ClPadFB,
     // special characters and breaks
     Par, Line, Tab, Page, Sect, Column, EmDash, EnDash, Bullet, LQuote, RQuote, LDblQuote, RDblQuote,
-    EmSpace, EnSpace, QmSpace, Zwj, Zwnj, LtrMark, RtlMark, ChFtn, FootnoteDest,
+    EmSpace, EnSpace, QmSpace, Zwj, Zwnj, LtrMark, RtlMark, ChFtn, FootnoteDest, ChPgn, FfType, FfRes, FfDefRes,
     // page geometry: the document's, then a section's
     PaperW, PaperH, MargL, MargR, MargT, MargB, Landscape, SectD, PgWSxn, PgHSxn, MargLSxn, MargRSxn,
-    MargTSxn, MargBSxn, LndscpSxn, SbkNone, SbkPage, SbkCol, SbkEven, SbkOdd,
+    MargTSxn, MargBSxn, LndscpSxn, SbkNone, SbkPage, SbkCol, SbkEven, SbkOdd, TitlePg, FacingP, HeaderY, FooterY,
     // pictures
     PngBlip, JpegBlip, EmfBlip, WmetaFile, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY, Bin,
 };

@@ -40,6 +40,8 @@ enum class Destination : std::uint8_t {
     Pn,                // a paragraph's older numbering
     PnTextBefore,
     PnTextAfter,
+    FormField,         // a form field's properties, inside its instruction
+    FormFieldItem,     // one entry of a drop-down form field
 };
 
 struct GroupState {
@@ -58,6 +60,7 @@ struct GroupState {
     bool deletedText = false;
     bool lineMultiple = false;  // \slmult1
     bool ownsLink = false;      // this group's end closes a hyperlink
+    bool ownsSide = false;      // this group's end closes a header, footer or footnote
     TabAlignment tabAlignment = TabAlignment::Left;
     TabLeader tabLeader = TabLeader::None;
     std::int32_t rawLineSpacing = 0;
@@ -178,6 +181,25 @@ struct RtfReader::Impl {
     PictureReader picture;
     int footnoteCount = 0;
 
+    // side text being read (headers, footers, footnotes): what the body had
+    // open when it began, restored at its end
+    struct SavedBody {
+        bool paragraphStarted;
+        std::size_t paragraphLevel;
+        std::vector<TableAssembler> tables;
+        SideText kind;
+    };
+    std::vector<SavedBody> sides;
+    bool noteMarked = false;  // a \chftn was read since the last footnote
+
+    // the form field of the field being read: \fftype (-1: none), \ffres
+    // (25: none), \ffdefres, the drop-down's entries
+    std::int32_t formType = -1;
+    std::int32_t formResult = 25;
+    std::int32_t formDefault = 0;
+    std::vector<std::u16string> formItems;
+    std::tm now{};  // what a DATE field shows
+
     // sections: the document's page, the current section's, and whether the
     // sink has been told of the current section yet
     SectionFormat documentPage;
@@ -216,6 +238,10 @@ struct RtfReader::Impl {
         shapePropertyName.clear();
         picture.Clear();
         footnoteCount = 0;
+        sides.clear();
+        noteMarked = false;
+        formType = -1;
+        formItems.clear();
         documentPage = SectionFormat{};
         sectionPage = SectionFormat{};
         sectionOpen = false;
@@ -239,6 +265,7 @@ struct RtfReader::Impl {
         stack.push_back(stack.back());
         GroupState& s = stack.back();
         s.ownsLink = false;
+        s.ownsSide = false;
         if (s.destination == Destination::StyleSheet) {
             // Each style sheet entry starts from the defaults and records what it sets.
             s.destination = Destination::StyleEntry;
@@ -260,6 +287,7 @@ struct RtfReader::Impl {
             return true;
         }
         if (stack.size() <= 1) return false;
+        if (stack.back().ownsSide) EndSide();
         // Only what the group's end acts on is read, not a copy of the whole
         // state per closing brace; a style entry, the one end that needs all
         // of it, is stored before the pop.
@@ -607,6 +635,9 @@ struct RtfReader::Impl {
         case Destination::PnTextAfter:
             if (pnEntry.after.size() < 32) pnEntry.after.push_back(c);
             break;
+        case Destination::FormFieldItem:
+            if (!formItems.empty() && formItems.back().size() < 256) formItems.back().push_back(c);
+            break;
         default:
             break;
         }
@@ -907,6 +938,88 @@ struct RtfReader::Impl {
         if (BorderLine* line = BorderFor(borderTarget)) change(*line);
     }
 
+    // ------------------------------------------------------------ side text
+
+    bool InHeaderOrFooter() const { return !sides.empty() && sides.back().kind != SideText::Footnote; }
+
+    // A header, footer or footnote: read as paragraphs of its own, apart from
+    // the body's open paragraph and tables, for sinks that show it. One level
+    // of side text in another at most; the rest is skipped.
+    void BeginSide(SideText kind, Lexer& lexer) {
+        GroupState& s = Top();
+        if (!sink->WantsSideText() || s.destination != Destination::Body || s.Hidden() || sides.size() >= 2)
+            return SkipGroup(lexer);
+        FlushRun();
+        DocumentSink& body = Body();
+        sides.push_back({paragraphStarted, paragraphLevel, std::move(tables), kind});
+        tables.clear();
+        tables.reserve(kMaxTableDepth + 1);
+        paragraphStarted = false;
+        paragraphLevel = 0;
+        s.ownsSide = true;
+        s.inTable = false;
+        s.itap = -1;
+        body.OnSideTextBegin(kind);
+    }
+
+    void EndSide() {
+        FlushRun();
+        if (ParagraphHasContent()) EndParagraph();
+        while (!tables.empty()) CloseTopTable();
+        sink->OnSideTextEnd();
+        SavedBody& saved = sides.back();
+        paragraphStarted = saved.paragraphStarted;
+        paragraphLevel = saved.paragraphLevel;
+        tables = std::move(saved.tables);
+        sides.pop_back();
+        stack.back().ownsSide = false;
+    }
+
+    // A footnote whose reference has no \chftn mark gets a number in the body.
+    void BeginFootnote(Lexer& lexer) {
+        GroupState& s = Top();
+        if (!sink->WantsSideText() || s.destination != Destination::Body || s.Hidden() || !sides.empty())
+            return SkipGroup(lexer);
+        if (!noteMarked) {
+            const CharFormat body = s.chr;
+            s.chr.vertical = VerticalPosition::Superscript;
+            charDirty = true;
+            for (const char ch : std::to_string(++footnoteCount)) EmitChar(static_cast<char16_t>(ch));
+            FlushRun();
+            s.chr = body;
+            charDirty = true;
+        }
+        noteMarked = false;
+        BeginSide(SideText::Footnote, lexer);
+    }
+
+    // Fields whose text the reader makes itself, in place of the result the
+    // file stored: page numbers in headers and footers, the date, the state
+    // of a check box, the entry chosen in a drop-down. The result is skipped.
+    bool ShowComputedField(Lexer& lexer) {
+        std::u16string text;
+        const FieldKind kind = KindOfField(fieldInstruction);
+        if (kind == FieldKind::Page && InHeaderOrFooter()) {
+            text.push_back(kPageNumberMark);
+        } else if (kind == FieldKind::PageCount && InHeaderOrFooter()) {
+            text.push_back(kPageCountMark);
+        } else if (kind == FieldKind::Date) {
+            text = FormatFieldDate(fieldInstruction, now);
+        } else if (formType == 1) {
+            text.push_back((formResult != 25 ? formResult : formDefault) != 0 ? u'\u2612' : u'\u2610');
+        } else if (formType == 2) {
+            const std::int32_t chosen = formResult != 25 ? formResult : formDefault;
+            if (chosen >= 0 && static_cast<std::size_t>(chosen) < formItems.size()) text = formItems[chosen];
+        } else {
+            return false;
+        }
+        formType = -1;
+        fieldInstruction.clear();
+        for (const char16_t c : text) EmitChar(c);
+        SkipGroup(lexer);
+        return true;
+    }
+
     // ------------------------------------------------------------ pictures
 
     void EmitPicture() {
@@ -943,6 +1056,7 @@ struct RtfReader::Impl {
             break;
         case Keyword::FieldResult:
             if (s.destination == Destination::Body && !s.Hidden()) {
+                if (ShowComputedField(lexer)) break;
                 const std::string target = HyperlinkTarget(fieldInstruction);
                 fieldInstruction.clear();
                 if (!target.empty()) {
@@ -1008,8 +1122,33 @@ struct RtfReader::Impl {
             // Of a shape's properties only its picture is shown.
             if (shapePropertyName != u"pib") SkipGroup(lexer);
             break;
-        case Keyword::UnicodePair:
+        case Keyword::Header: BeginSide(SideText::Header, lexer); break;
+        case Keyword::HeaderL: BeginSide(SideText::HeaderLeft, lexer); break;
+        case Keyword::HeaderR: BeginSide(SideText::HeaderRight, lexer); break;
+        case Keyword::HeaderF: BeginSide(SideText::HeaderFirst, lexer); break;
+        case Keyword::Footer: BeginSide(SideText::Footer, lexer); break;
+        case Keyword::FooterL: BeginSide(SideText::FooterLeft, lexer); break;
+        case Keyword::FooterR: BeginSide(SideText::FooterRight, lexer); break;
+        case Keyword::FooterF: BeginSide(SideText::FooterFirst, lexer); break;
+        case Keyword::FootnoteDest: BeginFootnote(lexer); break;
+        case Keyword::FormField:
+            if (s.destination != Destination::FieldInstruction) return SkipGroup(lexer);
+            s.destination = Destination::FormField;
+            break;
+        case Keyword::FormFieldItem:
+            if (s.destination != Destination::FormField || formItems.size() >= 64) return SkipGroup(lexer);
+            s.destination = Destination::FormFieldItem;
+            formItems.emplace_back();
+            break;
         case Keyword::Field:
+            if (s.destination == Destination::Body) {
+                formType = -1;
+                formResult = 25;
+                formDefault = 0;
+                formItems.clear();
+            }
+            break;
+        case Keyword::UnicodePair:
         case Keyword::ShpPict:
         case Keyword::Shp:
         case Keyword::ShpInst:
@@ -1045,7 +1184,8 @@ struct RtfReader::Impl {
                 return;
             }
             if (Top().destination == Destination::FieldInstruction && info.keyword != Keyword::FieldInstruction &&
-                info.keyword != Keyword::FieldResult && info.keyword != Keyword::Field) {
+                info.keyword != Keyword::FieldResult && info.keyword != Keyword::Field &&
+                info.keyword != Keyword::FormField) {
                 SkipGroup(lexer);
                 return;
             }
@@ -1415,9 +1555,32 @@ struct RtfReader::Impl {
         case Keyword::SbkOdd: sectionPage.start = SectionStart::OddPage; break;
         case Keyword::ChFtn:
             if (AcceptsText()) {
-                const std::string number = std::to_string(++footnoteCount);
+                // In a footnote the mark repeats its reference's number.
+                const bool inNote = !sides.empty() && sides.back().kind == SideText::Footnote;
+                if (!inNote) noteMarked = true;
+                const std::string number = std::to_string(inNote ? footnoteCount : ++footnoteCount);
                 for (const char ch : number) EmitChar(static_cast<char16_t>(ch));
             }
+            break;
+        case Keyword::ChPgn:
+            if (AcceptsText() && InHeaderOrFooter()) EmitChar(kPageNumberMark);
+            break;
+        case Keyword::FfType:
+            if (s.destination == Destination::FormField) formType = std::clamp(p, 0, 2);
+            break;
+        case Keyword::FfRes:
+            if (s.destination == Destination::FormField) formResult = std::clamp(p, 0, 255);
+            break;
+        case Keyword::FfDefRes:
+            if (s.destination == Destination::FormField) formDefault = std::clamp(p, 0, 255);
+            break;
+        case Keyword::TitlePg: sectionPage.titlePage = on; break;
+        case Keyword::FacingP: documentPage.facingPages = sectionPage.facingPages = on; break;
+        case Keyword::HeaderY:
+            if (has && p >= 0) sectionPage.headerY = ClampPositive(p);
+            break;
+        case Keyword::FooterY:
+            if (has && p >= 0) sectionPage.footerY = ClampPositive(p);
             break;
         // ---- pictures
         case Keyword::PngBlip: picture.format = PictureFormat::Png; break;
@@ -1540,9 +1703,17 @@ struct RtfReader::Impl {
 RtfReader::RtfReader() : m_impl(std::make_unique<Impl>()) {}
 RtfReader::~RtfReader() = default;
 
+void RtfReader::SetNow(const std::tm& now) { m_now = now; }
+
 void RtfReader::Read(std::string_view input, DocumentSink& sink) {
     const std::size_t start = FindRtfStart(input);
     m_impl->Reset(sink);
+    if (m_now) {
+        m_impl->now = *m_now;
+    } else {
+        const std::time_t now = std::time(nullptr);
+        if (const std::tm* local = std::localtime(&now)) m_impl->now = *local;
+    }
     m_impl->Run(input, start);
 }
 

@@ -4,7 +4,9 @@
 #include "document_sink.h"
 
 #include <cstddef>
+#include <ctime>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,9 +44,13 @@ public:
     // stay valid until this reader reads again or is destroyed.
     void Read(std::string_view input, DocumentSink& sink);
 
+    // The time DATE fields show; the local time when the reading starts unless set.
+    void SetNow(const std::tm& now);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
+    std::optional<std::tm> m_now;
 };
 
 }  // namespace velmora::rtf

@@ -8,6 +8,7 @@
 #include "text_search.h"
 
 #include <QClipboard>
+#include <QDate>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -74,6 +75,8 @@ private slots:
     void pdfOverALinkReplacesTheLinkOnly_data();
     void pdfOverALinkReplacesTheLinkOnly();
     void pdfKeepsThePaperOfADocumentThatBeginsEmpty();
+    void pagesShowHeadersFootersAndNotes();
+    void fieldsShowTheirValues();
 };
 
 void ReadingTest::pagesFollowEachSectionsPaper_data() {
@@ -439,6 +442,51 @@ void ReadingTest::pdfKeepsThePaperOfADocumentThatBeginsEmpty() {
     QVERIFY(info.waitForFinished());
     const QString report = QString::fromUtf8(info.readAllStandardOutput());
     QVERIFY2(report.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595"))), qPrintable(report));
+}
+
+// Headers and footers on every page of the PDF: the first page's own with
+// \titlepg, page numbers filled in; footnotes numbered after the body.
+void ReadingTest::pagesShowHeadersFootersAndNotes() {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) QSKIP("poppler-utils are not installed");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sides.pdf"));
+    std::unique_ptr<QTextDocument> document(Build(
+        "{\\rtf1\\titlepg{\\header\\pard\\qc Running\\par}{\\headerf\\pard first head\\par}"
+        "{\\footer\\pard\\qr Page {\\field{\\*\\fldinst PAGE}{\\fldrslt 9}} of {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 9}}\\par}"
+        "\\pard body one\\par\\page body two{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Marked note.}"
+        " unmarked{\\footnote\\pard\\plain Bare note.}\\par}"));
+    velmora::ExportPdf(*document, path, QString());
+    const auto pageText = [&](int page) {
+        QProcess text;
+        text.start(pdftotext, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                               path, QStringLiteral("-")});
+        text.waitForFinished();
+        return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    };
+    const QString first = pageText(1);
+    const QString second = pageText(2);
+    QVERIFY2(first.contains(QStringLiteral("first head")) && !first.contains(QStringLiteral("Running")), qPrintable(first));
+    QVERIFY2(!first.contains(QStringLiteral("Page")), qPrintable(first));  // no first-page footer written
+    QVERIFY2(second.contains(QStringLiteral("Running")) && second.contains(QStringLiteral("Page 2 of 2")), qPrintable(second));
+    QVERIFY2(second.contains(QStringLiteral("body two1 unmarked2")), qPrintable(second));
+    QVERIFY2(second.contains(QStringLiteral("1 Marked note.")) && second.contains(QStringLiteral("Bare note.")),
+             qPrintable(second));
+    // Side text is not body text: the view's text has the notes, not the headers.
+    PagedDocument paged(document.get());
+    QVERIFY(!paged.plainText().contains(QStringLiteral("Running")));
+}
+
+void ReadingTest::fieldsShowTheirValues() {
+    std::unique_ptr<QTextDocument> document(Build(
+        "{\\rtf1 on {\\field{\\*\\fldinst {FORMCHECKBOX {\\*\\formfield{\\fftype1\\ffres1}}}}{\\fldrslt }}"
+        " off {\\field{\\*\\fldinst {FORMCHECKBOX {\\*\\formfield{\\fftype1\\ffres25\\ffdefres0}}}}{\\fldrslt }}"
+        " pick {\\field{\\*\\fldinst {FORMDROPDOWN {\\*\\formfield{\\fftype2\\ffres1{\\*\\ffname L}{\\*\\ffl one}{\\*\\ffl two}}}}}"
+        "{\\fldrslt one}} text {\\field{\\*\\fldinst {FORMTEXT {\\*\\formfield{\\fftype0}}}}{\\fldrslt typed}}"
+        " date {\\field{\\*\\fldinst DATE \\\\@ \"dd.MM.yyyy\"}{\\fldrslt 01.01.2000}}\\par}"));
+    const QString text = document->toPlainText();
+    QCOMPARE(text, QStringLiteral("on \u2612 off \u2610 pick two text typed date ") +
+                       QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 QTEST_MAIN(ReadingTest)
