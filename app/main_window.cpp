@@ -218,6 +218,8 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
     }
     ui->SearchEdit->installEventFilter(this);
     ui->TreeView1->installEventFilter(this);
+    // The search's index is ready by the time anyone types.
+    m_indexBuild = std::async(std::launch::async, &velmora::search::IndexShippedTemplates);
 
     ui->TreeView1->setFocus(Qt::OtherFocusReason);
 }
@@ -393,8 +395,10 @@ int TForm1::visibleRowCount() const
 
 void TForm1::enterList()
 {
+    // Down or Enter in the search field takes the best match, also when the entry
+    // selected before is still listed: Enter, Enter must send what is listed first.
     ui->TreeView1->setFocus(Qt::TabFocusReason);
-    if (ui->TreeView1->selectedItems().isEmpty() && visibleRowCount() > 0)
+    if (visibleRowCount() > 0)
         selectRow(0);
 }
 
@@ -413,20 +417,55 @@ void TForm1::showListMenu(const QPoint& at)
     menu.exec(ui->TreeView1->viewport()->mapToGlobal(at));
 }
 
+velmora::search::TemplateIndex& TForm1::searchIndex()
+{
+    // Built on a worker thread since the window was made; the first search waits
+    // for what is left of it. A failed build is reported, and tried again next time.
+    if (!m_index) {
+        if (m_indexBuild.valid())
+            m_index = m_indexBuild.get();
+        else
+            m_index = velmora::search::IndexShippedTemplates();
+    }
+    return *m_index;
+}
+
+QString TForm1::searchNote(const velmora::search::SearchResult& result) const
+{
+    QStringList parts;
+    if (!result.readAs.empty())
+        parts << tr("Showing results for: %1").arg(QString::fromStdString(result.readAs));
+    switch (result.note) {
+    case velmora::search::SearchNote::NotEveryWord:
+        parts << tr("Showing templates where not every word was found");
+        break;
+    case velmora::search::SearchNote::NoGoodMatch:
+        parts << tr("No template fits; the nearest by their text:");
+        break;
+    case velmora::search::SearchNote::NothingFound:
+        parts << (result.suggestion.empty()
+                      ? tr("Nothing found. Try other words, or a part of the template's name")
+                      : tr("Nothing found. Did you mean «%1»?").arg(QString::fromStdString(result.suggestion)));
+        break;
+    case velmora::search::SearchNote::None:
+        break;
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
 void TForm1::filterList(const QString& query)
 {
-    std::vector<velmora::search::SearchHit> found;
+    velmora::search::SearchResult result;
     velmora::search::SearchQuery prepared;
     if (!query.trimmed().isEmpty()) {
-        if (!m_index)
-            m_index = velmora::search::IndexShippedTemplates();
-        prepared = m_index->Prepare(query.toStdU16String());
+        prepared = searchIndex().Prepare(query.toStdU16String());
+        if (!prepared.IsEmpty())
+            result = searchIndex().Search(prepared);
     }
+    std::vector<velmora::search::SearchHit>& found = result.hits;
     if (prepared.IsEmpty()) {
         for (const velmora::TCatalogEntry& entry : velmora::DocumentCatalog())
-            found.push_back({entry.position, 0, 0});
-    } else {
-        found = m_index->Find(prepared);
+            found.push_back({entry.position, 0, 0, false, 0.0});
     }
 
     // The rows are relabelled in place: row r shows the r-th entry found, and
@@ -465,15 +504,13 @@ void TForm1::filterList(const QString& query)
     }
     // The hit counts' column shows only while a search is on.
     list->setColumnHidden(1, prepared.IsEmpty());
-    if (found.empty())
-        ui->StatusBar1->showMessage(tr("No template matches «%1»").arg(query.trimmed()));
+    if (const QString note = searchNote(result); !note.isEmpty())
+        ui->StatusBar1->showMessage(note);
     else
         ui->StatusBar1->clearMessage();
-    // The entry still selected stays in sight; otherwise the best matches are.
-    if (const QList<QTreeWidgetItem*> kept = list->selectedItems(); !kept.isEmpty())
-        list->scrollToItem(kept.first());
-    else
-        list->scrollToTop();
+    // A new query shows its best matches, also when the entry selected before is
+    // among them further down.
+    list->scrollToTop();
     highlightHits();
 }
 
@@ -486,6 +523,7 @@ void TForm1::highlightHits()
     const QString query = ui->SearchEdit->text();
     if (m_index && selectedPosition() && !query.trimmed().isEmpty()) {
         const velmora::search::SearchQuery prepared = m_index->Prepare(query.toStdU16String());
+        // Stop words («по», «и») are no hits: the index never marks them.
         const velmora::PagedDocument& paged = ui->RichEdit1->pagedDocument();
         for (int section = 0; section < paged.sectionCount(); ++section) {
             const int base = paged.sectionBase(section);

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -24,6 +25,7 @@ class DocumentView;
 class ReadingMenus;
 namespace search {
 class TemplateIndex;
+struct SearchResult;
 }
 }  // namespace velmora
 
@@ -76,6 +78,8 @@ private:
     void showAboutBox();
 
     // The search.
+    velmora::search::TemplateIndex& searchIndex();
+    QString searchNote(const velmora::search::SearchResult& result) const;
     void filterList(const QString& query);
     void highlightHits();
     void enterList();
@@ -114,7 +118,8 @@ private:
     std::unique_ptr<velmora::DocumentView> m_guidanceView;
     Page m_chosenPage = Page::Document;
     bool m_arrangingPages = false;  // page changes the program makes are no user's choice
-    std::unique_ptr<velmora::search::TemplateIndex> m_index;  // built at the first search
+    std::future<std::unique_ptr<velmora::search::TemplateIndex>> m_indexBuild;  // started with the window
+    std::unique_ptr<velmora::search::TemplateIndex> m_index;
     QTreeWidgetItem* m_moreHeading = nullptr;  // "More templates", above the group's entries
     velmora::SavePathPrompt m_savePathPrompt = velmora::AskSavePathWithDialog;
     QLabel* m_statusText = nullptr;

@@ -30,13 +30,59 @@ char DetectSeparator(std::string_view text)
     return best.second == 0 ? ';' : best.first;
 }
 
+// The line and offset of the first byte that is not part of a UTF-8 sequence, and
+// whether any Cyrillic or Kazakh letter (a two-byte sequence) stands before or after it.
+struct Utf8Damage {
+    int line = 1;
+    bool lettersSeen = false;
+};
+
+Utf8Damage FindUtf8Damage(std::string_view bytes)
+{
+    Utf8Damage damage;
+    bool damageFound = false;
+    int line = 1;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+        bool whole = length > 0 && i + length <= bytes.size();
+        for (std::size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80;
+        if (whole && length >= 2 && length <= 3 && DecodeUtf8(bytes.substr(i, length)))
+            damage.lettersSeen = true;
+        if (!whole) {
+            if (!damageFound)
+                damage.line = line;
+            damageFound = true;
+            length = 1;
+        }
+        if (byte == '\n')
+            ++line;
+        i += length;
+    }
+    return damage;
+}
+
+// Text that is not valid UTF-8: Windows-1251, unless it holds UTF-8 letters as well (or
+// says it is UTF-8 with its byte-order mark), when one damaged byte would otherwise turn
+// every name into mojibake.
+std::string FromWindows1251OrRefuse(std::string_view bytes, bool markedUtf8)
+{
+    const Utf8Damage damage = FindUtf8Damage(bytes);
+    if (markedUtf8 || damage.lettersSeen)
+        throw CsvError(damage.line, "Line " + std::to_string(damage.line)
+                                        + ": a byte that is not UTF-8 text in a UTF-8 file; save the file again as CSV UTF-8");
+    return rtf::Windows1251ToUtf8(bytes);
+}
+
 }  // namespace
 
 CsvTable ParseCsv(std::string_view bytes)
 {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+    const bool markedUtf8 = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+    if (markedUtf8)
         bytes.remove_prefix(3);
-    const std::string text = DecodeUtf8(bytes) ? std::string(bytes) : rtf::Windows1251ToUtf8(bytes);
+    const std::string text = DecodeUtf8(bytes) ? std::string(bytes) : FromWindows1251OrRefuse(bytes, markedUtf8);
     const char separator = DetectSeparator(text);
 
     std::vector<std::vector<std::string>> records;

@@ -4,6 +4,7 @@
 //   velmora-fill --list [N]
 //   velmora-fill N field=value ... -o FILE.rtf [--lang ru|kk|both] [--employer NAME]
 //   velmora-fill N --csv FILE --out-dir DIR [--name-column C] [--lang …] [--employer NAME]
+//   velmora-fill --find QUERY...
 #include "batch_fill.h"
 #include "bilingual_document.h"
 #include "command_line.h"
@@ -14,6 +15,7 @@
 #include "field_values.h"
 #include "field_vocabulary.h"
 #include "fill_values.h"
+#include "find_command.h"
 #include "platform.h"
 #include "safe_write.h"
 #include "spreadsheet_table.h"
@@ -62,6 +64,7 @@ std::string Usage()
     return Say("Usage: velmora-fill --list [N]\n"
                "       velmora-fill N field=value ... -o FILE.rtf [options]\n"
                "       velmora-fill N --csv TABLE --out-dir DIR [--name-column COLUMN] [options]\n"
+               "       velmora-fill --find QUERY...   the templates for a query: position<TAB>caption, best first\n"
                "N is the template's position in the list (0 to " + kLastPosition + "); --list without N lists the templates,\n"
                "with N the template's fields and their labels. TABLE is a CSV (UTF-8 or Windows-1251),\n"
                "XLSX or ODS file whose first row names the fields, by name or by their Russian labels;\n"
@@ -74,6 +77,7 @@ std::string Usage()
                "Использование: velmora-fill --list [N]\n"
                "       velmora-fill N поле=значение ... -o ФАЙЛ.rtf [параметры]\n"
                "       velmora-fill N --csv ТАБЛИЦА --out-dir ПАПКА [--name-column СТОЛБЕЦ] [параметры]\n"
+               "       velmora-fill --find ЗАПРОС...   шаблоны по запросу: место<TAB>название, лучшие первыми\n"
                "N — место шаблона в списке (от 0 до " + kLastPosition + "); --list без N перечисляет шаблоны, с N — поля\n"
                "шаблона и их названия. ТАБЛИЦА — файл CSV (UTF-8 или Windows-1251), XLSX или ODS, первая\n"
                "строка которого называет поля — именами или русскими названиями; прочие столбцы (например,\n"
@@ -457,6 +461,11 @@ int main(int argc, char** argv)
         }
         if (args[0] == "--list")
             return List(args);
+        if (args[0] == "--find") {
+            if (args.size() < 2)
+                throw UsageError(Say("--find needs the words to look for", "--find ждёт слова для поиска"));
+            return search::RunFindCommand(std::span(args).subspan(1), std::cout, std::cerr);
+        }
         const int position = ParsePosition(args[0]);
         const bool table = std::find(args.begin(), args.end(), "--csv") != args.end()
                            || std::find(args.begin(), args.end(), "--table") != args.end();

@@ -1,8 +1,10 @@
 #include "search_words.h"
 
-#include <libstemmer.h>
+#include <xapian.h>
 
-#include <stdexcept>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace velmora::search {
 
@@ -119,25 +121,98 @@ std::size_t LetterCount(std::string_view utf8)
     return count;
 }
 
+std::string Utf8FromUtf16(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            appendUtf8(c >= 0xD800 && c < 0xE000 ? char16_t(0xFFFD) : static_cast<char16_t>(c), out);
+        }
+    }
+    return out;
+}
+
+std::u32string LettersOf(std::string_view utf8)
+{
+    std::u32string out;
+    const std::u16string units = Utf16FromUtf8(utf8);
+    out.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t c = units[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size()) {
+            out.push_back(0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(units[i + 1]) - 0xDC00));
+            ++i;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+bool WithinEdits(std::u32string_view a, std::u32string_view b, int edits)
+{
+    const std::size_t n = a.size(), m = b.size();
+    if ((n > m ? n - m : m - n) > static_cast<std::size_t>(edits))
+        return false;
+    // Optimal string alignment distance, one row at a time; stops as soon as every
+    // cell of a row exceeds the allowance. Rows live on the stack for words of
+    // ordinary length.
+    constexpr std::size_t kRowOnStack = 64;
+    std::array<int, 3 * kRowOnStack> onStack;
+    std::vector<int> onHeap;
+    int* rows = onStack.data();
+    if (m + 1 > kRowOnStack) {
+        onHeap.resize(3 * (m + 1));
+        rows = onHeap.data();
+    }
+    const std::size_t width = m + 1 > kRowOnStack ? m + 1 : kRowOnStack;
+    int* before = rows;
+    int* previous = rows + width;
+    int* current = rows + 2 * width;
+    for (std::size_t j = 0; j <= m; ++j)
+        previous[j] = static_cast<int>(j);
+    for (std::size_t i = 1; i <= n; ++i) {
+        current[0] = static_cast<int>(i);
+        int best = current[0];
+        for (std::size_t j = 1; j <= m; ++j) {
+            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            int d = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d = std::min(d, before[j - 2] + 1);
+            current[j] = d;
+            best = std::min(best, d);
+        }
+        if (best > edits)
+            return false;
+        std::swap(before, previous);
+        std::swap(previous, current);
+    }
+    return previous[m] <= edits;
+}
+
+struct RussianStemmer::Impl {
+    Xapian::Stem stem{"russian"};
+};
+
 RussianStemmer::RussianStemmer()
-    : m_stemmer(sb_stemmer_new("russian", "UTF_8"))
+    : m_impl(std::make_unique<Impl>())
 {
-    if (!m_stemmer)
-        throw std::runtime_error("The Russian stemmer is not available");
 }
 
-RussianStemmer::~RussianStemmer()
-{
-    sb_stemmer_delete(m_stemmer);
-}
+RussianStemmer::~RussianStemmer() = default;
 
-std::string RussianStemmer::Stem(std::string_view folded)
+std::string RussianStemmer::Stem(const std::string& folded) const
 {
-    const sb_symbol* stem = sb_stemmer_stem(m_stemmer, reinterpret_cast<const sb_symbol*>(folded.data()),
-                                            static_cast<int>(folded.size()));
-    if (!stem)
-        return std::string(folded);  // out of memory: the word stands for itself
-    return std::string(reinterpret_cast<const char*>(stem), static_cast<std::size_t>(sb_stemmer_length(m_stemmer)));
+    return m_impl->stem(folded);
 }
 
 }  // namespace velmora::search

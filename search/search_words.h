@@ -1,5 +1,5 @@
 // Words as the template search sees them: letters and digits in lower case with
-// «ё» read as «е», each with its Russian stem.
+// «ё» read as «е»; their Russian stems, and how far apart two words are.
 #pragma once
 
 #include <cstddef>
@@ -7,8 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-
-struct sb_stemmer;
 
 namespace velmora::search {
 
@@ -29,19 +27,29 @@ std::u16string Utf16FromUtf8(std::string_view text);
 // The number of letters (code points) of UTF-8 text.
 std::size_t LetterCount(std::string_view utf8);
 
-// Snowball's Russian stemmer over folded UTF-8 words. Not shareable between threads.
+// UTF-16 to UTF-8.
+std::string Utf8FromUtf16(std::u16string_view text);
+
+// UTF-8 to code points, for comparing words letter by letter.
+std::u32string LettersOf(std::string_view utf8);
+
+// True when `a` becomes `b` by at most `edits` insertions, deletions, substitutions
+// or swaps of two neighbouring letters.
+bool WithinEdits(std::u32string_view a, std::u32string_view b, int edits);
+
+// Snowball's Russian stemmer (Xapian's) over folded UTF-8 words. Not shareable between threads.
 class RussianStemmer {
 public:
-    // Throws std::runtime_error when the stemmer library lacks Russian.
     RussianStemmer();
     ~RussianStemmer();
     RussianStemmer(const RussianStemmer&) = delete;
     RussianStemmer& operator=(const RussianStemmer&) = delete;
 
-    std::string Stem(std::string_view folded);
+    std::string Stem(const std::string& folded) const;
 
 private:
-    sb_stemmer* m_stemmer;
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
 };
 
 }  // namespace velmora::search

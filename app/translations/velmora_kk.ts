@@ -482,8 +482,24 @@
         <translation>%1 файлы %2 қалтасында ашылды</translation>
     </message>
     <message>
-        <source>No template matches «%1»</source>
-        <translation>«%1» сұрауына сәйкес үлгі жоқ</translation>
+        <source>Showing results for: %1</source>
+        <translation>Нәтижелер мына сұрау бойынша көрсетілген: %1</translation>
+    </message>
+    <message>
+        <source>Showing templates where not every word was found</source>
+        <translation>Барлық сөзі табылмаған үлгілер көрсетілген</translation>
+    </message>
+    <message>
+        <source>No template fits; the nearest by their text:</source>
+        <translation>Сәйкес үлгі жоқ; мәтіні бойынша ең жақындары:</translation>
+    </message>
+    <message>
+        <source>Nothing found. Did you mean «%1»?</source>
+        <translation>Ештеңе табылмады. «%1» деп іздедіңіз бе?</translation>
+    </message>
+    <message>
+        <source>Nothing found. Try other words, or a part of the template&apos;s name</source>
+        <translation>Ештеңе табылмады. Басқа сөздерді немесе үлгі атауының бір бөлігін жазып көріңіз</translation>
     </message>
     <message>
         <source>Fill In and Open…</source>

@@ -482,8 +482,24 @@
         <translation>Открыт файл %1 в папке %2</translation>
     </message>
     <message>
-        <source>No template matches «%1»</source>
-        <translation>Ни один шаблон не подходит к «%1»</translation>
+        <source>Showing results for: %1</source>
+        <translation>Показаны результаты для: %1</translation>
+    </message>
+    <message>
+        <source>Showing templates where not every word was found</source>
+        <translation>Показаны шаблоны, где найдены не все слова</translation>
+    </message>
+    <message>
+        <source>No template fits; the nearest by their text:</source>
+        <translation>Подходящего шаблона нет; ближайшие по тексту:</translation>
+    </message>
+    <message>
+        <source>Nothing found. Did you mean «%1»?</source>
+        <translation>Ничего не найдено. Может быть, «%1»?</translation>
+    </message>
+    <message>
+        <source>Nothing found. Try other words, or a part of the template&apos;s name</source>
+        <translation>Ничего не найдено. Попробуйте другие слова или часть названия шаблона</translation>
     </message>
     <message>
         <source>Fill In and Open…</source>

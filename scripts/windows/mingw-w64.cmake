@@ -14,3 +14,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Wine runs the test programs, for gtest_discover_tests and ctest alike.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# pkg-config must not offer the build machine's Linux libraries: only .pc files of the
+# Windows prefixes count (none: a library found nowhere else is left out).
+set(windows_pkgconfig "")
+foreach(prefix IN LISTS windows_prefixes)
+    list(APPEND windows_pkgconfig "${prefix}/lib/pkgconfig")
+endforeach()
+string(REPLACE ";" ":" windows_pkgconfig "${windows_pkgconfig}")
+set(ENV{PKG_CONFIG_LIBDIR} "${windows_pkgconfig}")
+set(ENV{PKG_CONFIG_PATH} "")

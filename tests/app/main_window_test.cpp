@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QSettings>
 #include <QSplitter>
@@ -57,6 +58,11 @@ private slots:
     void searchFiltersWithoutBreakingPositions();
     void searchFieldKeys();
     void selectionSurvivesAFilterThatKeepsIt();
+    void enterTakesTheBestMatchAlsoWhenTheSelectionIsKept_data();
+    void enterTakesTheBestMatchAlsoWhenTheSelectionIsKept();
+    void statusBarSaysHowTheQueryWasRead_data();
+    void statusBarSaysHowTheQueryWasRead();
+    void stopWordsAreNotMarked();
     void firstArrowKeyFromAFreshStartSelectsAnEnd_data();
     void firstArrowKeyFromAFreshStartSelectsAnEnd();
     void doubleClickAndEnterSendToWord();
@@ -417,10 +423,79 @@ void MainWindowTest::selectionSurvivesAFilterThatKeepsIt()
     QCOMPARE(m_opener->requests.back().file, m_window->workFolder().HandOffPath("Приказ_о_расторжении_трудового_договора"));
 
     // A filter that drops it leaves nothing selected, so nothing is sent.
-    typeText(searchField(), " фотосинтез");
+    searchField()->clear();
+    typeText(searchField(), "огнетушитель");
+    QVERIFY(!visibleCaptions().contains("Приказ_о_расторжении_трудового_договора"));
     QVERIFY(list()->selectedItems().isEmpty());
     m_window->findChild<QAction*>("SendtoWord1")->trigger();
     QCOMPARE(m_opener->requests.size(), size_t(1));
+}
+
+void MainWindowTest::enterTakesTheBestMatchAlsoWhenTheSelectionIsKept_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Down") << int(Qt::Key_Down);
+}
+
+void MainWindowTest::enterTakesTheBestMatchAlsoWhenTheSelectionIsKept()
+{
+    QFETCH(int, key);
+    select(40);  // Трудовой_договор_с_мигрантом, last in the list
+    searchField()->setFocus();
+    typeText(searchField(), "правила по безопасности");
+    const QStringList shown = visibleCaptions();
+    QCOMPARE(shown.first(), QString("Правила_по_безопасности_и_охране_труда"));
+    // The new query shows its best matches, not the entry kept further down.
+    QCOMPARE(list()->verticalScrollBar()->value(), 0);
+
+    QTest::keyClick(searchField(), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), list());
+    QCOMPARE(list()->selectedItems().size(), 1);
+    QCOMPARE(list()->selectedItems().first()->text(0), shown.first());
+    QTest::keyClick(list(), Qt::Key_Return);
+    QCOMPARE(m_opener->requests.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(m_opener->requests[0].file.filename().string()), shown.first() + ".rtf");
+    QVERIFY(m_errors.isEmpty());
+}
+
+void MainWindowTest::statusBarSaysHowTheQueryWasRead_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("wrong layout") << "uhfabr jngecrjd" << "График_отпусков" << "Showing results for: график отпусков";
+    QTest::newRow("typo") << "штатное рассписание " << "Штатное_расписание" << "Showing results for: штатное расписание";
+    QTest::newRow("a word no template has")
+        << "уволить за фотосинтез" << "" << "Showing templates where not every word was found";
+    QTest::newRow("only near by text") << "командировка" << "" << "No template fits; the nearest by their text:";
+    QTest::newRow("nothing at all") << "фотосинтез" << "" << "Nothing found. Try other words, or a part of the template's name";
+}
+
+void MainWindowTest::statusBarSaysHowTheQueryWasRead()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, first);
+    QFETCH(QString, note);
+    searchField()->setFocus();
+    typeText(searchField(), query);
+    if (!first.isEmpty())
+        QCOMPARE(visibleCaptions().value(0), first);
+    QCOMPARE(m_window->statusBar()->currentMessage(), note);
+    searchField()->clear();
+    QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
+}
+
+void MainWindowTest::stopWordsAreNotMarked()
+{
+    select(22);  // Приказ_о_расторжении_трудового_договора: «по соглашению сторон»
+    searchField()->setFocus();
+    typeText(searchField(), "по соглашению ");
+    select(22);
+    const QString text = view()->pagedDocument().sectionDocument(0)->toPlainText();
+    QVERIFY(!view()->searchHits().empty());
+    for (const velmora::TextRange& hit : view()->searchHits())
+        QVERIFY2(text.mid(hit.begin, hit.length).toLower() != "по", qPrintable(text.mid(hit.begin, 20)));
 }
 
 void MainWindowTest::firstArrowKeyFromAFreshStartSelectsAnEnd_data()

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <climits>
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -164,6 +166,38 @@ TEST(Extract, UnwritableFolderLeavesTheOldFileUntouched)
     }
     EXPECT_EQ(readFile(path), "previous document");
 }
+
+// Folders the test run prepares from outside, where a write really fails: one the
+// user may not write to, one on a full disk (VELMORA_UNWRITABLE_FOLDER,
+// VELMORA_FULL_FOLDER). Under Wine this is how the Windows calls' own reasons show.
+struct PreparedFailure {
+    const char* name;
+    const char* variable;
+    FileErrorReason reason;
+};
+
+class WriteRefusedBySystem : public ::testing::TestWithParam<PreparedFailure> {};
+
+TEST_P(WriteRefusedBySystem, SaysTheSystemsReason)
+{
+    const char* folder = std::getenv(GetParam().variable);
+    if (folder == nullptr || *folder == '\0')
+        GTEST_SKIP() << GetParam().variable << " is not set";
+    const auto path = std::filesystem::path(folder) / "r.rtf";
+    try {
+        ExtractDocument("t_7", path);  // the largest documents fill a small disk
+        ExtractDocument("t_28", std::filesystem::path(folder) / "k.rtf");
+        FAIL() << "no error";
+    } catch (const LibraryError& error) {
+        EXPECT_EQ(platform::ReasonOf(error.Reason()), GetParam().reason) << error.what() << ": " << error.Reason().message();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteRefusedBySystem,
+                         ::testing::Values(PreparedFailure{"unwritable", "VELMORA_UNWRITABLE_FOLDER",
+                                                           FileErrorReason::AccessDenied},
+                                           PreparedFailure{"full", "VELMORA_FULL_FOLDER", FileErrorReason::DiskFull}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Extract, MissingFolderIsReportedWithItsReason)
 {

@@ -53,5 +53,28 @@ TEST(Csv, Refuses)
         EXPECT_THROW(ParseCsv(bad), CsvError) << bad;
 }
 
+TEST(Csv, OneBadByteInUtf8IsRefusedWithItsLineNotReadAsWindows1251)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int line;
+    };
+    // UTF-8 names with one byte that is not UTF-8 on line 3.
+    const std::string names = "employee_name;city\n\xd0\x90\xd1\x81\xd0\xb5\xd0\xbb\xd1\x8c;\xd0\x90\xd0\xbb\xd0\xbc\xd0\xb0\xd1\x82\xd1\x8b\n"
+                              "\xd0\x94\xd0\xb0\xd0\xbd\xd0\xb0\xff;\xd0\xa2\xd0\xb0\xd1\x80\xd0\xb0\xd0\xb7\n";
+    for (const Case& c : {Case{"letters", names, 3}, Case{"byte-order mark", "\xEF\xBB\xBF" "a;b\nx;y\n\xff;z\n", 3}}) {
+        try {
+            ParseCsv(c.bytes);
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const CsvError& error) {
+            EXPECT_EQ(error.line(), c.line) << c.name;
+            EXPECT_NE(std::string(error.what()).find("UTF-8"), std::string::npos) << c.name;
+        }
+    }
+    // Windows-1251 through and through is still Windows-1251.
+    EXPECT_EQ(ParseCsv("a\n\xc0\xf1\xe5\xeb\xfc\n").rows.at(0).at(0), "\xd0\x90\xd1\x81\xd0\xb5\xd0\xbb\xd1\x8c");
+}
+
 }  // namespace
 }  // namespace velmora
