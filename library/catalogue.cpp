@@ -54,6 +54,7 @@ constexpr std::array<TCatalogEntry, kDocumentCount> kCatalog{{
     entry(39, "Приказ_об_изменении_условий_труда"),
     entry(40, "Трудовой_договор_с_мигрантом"),
     // More templates (stored as T_42 and on).
+    entry(41, "Приказ_о_наложении_дисциплинарного_взыскания"),
 }};
 
 // Every entry sits at its own position, none left out (an entry missing from the

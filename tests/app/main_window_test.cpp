@@ -360,6 +360,8 @@ void MainWindowTest::searchFiltersWithoutBreakingPositions_data()
     QTest::newRow("stem") << "увольнение" << "Приказ_об_увольнении" << 23;
     QTest::newRow("ё as е, two words") << "расчёт компенсации" << "Акт_о_расчете_компенсации_за_исп_лич_имущ" << 32;
     QTest::newRow("caption before text") << "директор" << "Трудовой_договор_с_директором_компании" << 7;
+    QTest::newRow("the group's entry first") << "дисциплинарное взыскание"
+                                             << "Приказ_о_наложении_дисциплинарного_взыскания" << 41;
 }
 
 void MainWindowTest::searchFiltersWithoutBreakingPositions()
