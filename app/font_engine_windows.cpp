@@ -1,5 +1,6 @@
 #include "font_engine.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace velmora {
@@ -7,7 +8,7 @@ namespace velmora {
 void ChooseFontEngine()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));
 }
 
 }  // namespace velmora

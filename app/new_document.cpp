@@ -2,12 +2,15 @@
 
 #include "platform.h"
 #include "safe_write.h"
+#include "velmora_application.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QSettings>
 
 #include <system_error>
@@ -33,15 +36,50 @@ QString textOf(const std::filesystem::path& path)
 
 }  // namespace
 
-QString AskSavePathWithDialog(QWidget* parent, const QString& proposedPath, const QString& title)
+SaveChoice AskSavePathWithDialog(QWidget* parent, const QString& proposedPath, const QString& title)
 {
-    QFileDialog dialog(parent, title, proposedPath, QCoreApplication::translate("NewDocument", "RTF documents (*.rtf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The dialog adds the ending to a name typed without it, and asks about that file.
-    dialog.setDefaultSuffix(QStringLiteral("rtf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    QString start = proposedPath;
+    for (;;) {
+        QFileDialog dialog(parent, title, start, QCoreApplication::translate("NewDocument", "RTF documents (*.rtf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // The dialog adds the ending to a name typed without it.
+        dialog.setDefaultSuffix(QStringLiteral("rtf"));
+        // Asked here, not by the dialog: the answer must be known to be for this file.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        const QString chosen = WithRtfEnding(dialog.selectedFiles().constFirst());
+        if (!QFileInfo::exists(chosen))
+            return SaveChoice(chosen);
+        const auto answer = QMessageBox::question(
+            parent, title,
+            QCoreApplication::translate("NewDocument", "%1 already exists. Replace it?").arg(QDir::toNativeSeparators(chosen)));
+        if (answer == QMessageBox::Yes)
+            return SaveChoice(chosen, true);
+        start = chosen;
+    }
+}
+
+bool IsScratchFile(const std::filesystem::path& path, const std::filesystem::path& workFolder)
+{
+    if (workFolder.empty())
+        return false;
+    const WorkFolder folder(workFolder);
+    for (const std::filesystem::path& scratch : {folder.CurrentScratchPath(), folder.SecondScratchPath()}) {
+        std::error_code error;
+        if (std::filesystem::equivalent(path, scratch, error))
+            return true;
+        // Not there yet: compared by name, as the system would (Windows ignores case).
+        if (QDir::cleanPath(textOf(path)).compare(QDir::cleanPath(textOf(scratch)),
+#ifdef Q_OS_WIN
+                                                  Qt::CaseInsensitive
+#else
+                                                  Qt::CaseSensitive
+#endif
+                                                  ) == 0)
+            return true;
+    }
+    return false;
 }
 
 QString ProposedDocumentName(std::string_view caption, const QDate& date, const QString& person)
@@ -86,25 +124,37 @@ void WriteAndOpenNewFile(const std::filesystem::path& target, std::span<const st
 
 std::optional<std::filesystem::path> SaveAndOpenNewDocument(QWidget* parent, std::span<const std::byte> document,
                                                             const NewDocumentRequest& request,
-                                                            const std::filesystem::path& defaultFolder,
+                                                            const std::filesystem::path& workFolder,
                                                             IFileOpener& opener, const SavePathPrompt& prompt)
 {
     QSettings settings;
     QString folder = settings.value(kLastFolderKey).toString();
+    // The user's documents, not the work folder: that holds the program's scratch files.
     if (folder.isEmpty() || !QDir(folder).exists())
-        folder = textOf(defaultFolder);
-    const QString proposed = QDir(folder).filePath(
+        folder = textOf(workFolder.parent_path());
+    QString proposed = QDir(folder).filePath(
         FreeFileName(folder, ProposedDocumentName(request.caption, QDate::currentDate(), request.person)));
 
-    const QString chosen = prompt(parent, proposed, request.title);
-    if (chosen.isEmpty())
-        return std::nullopt;
-    const std::filesystem::path target = pathOf(QDir::cleanPath(WithRtfEnding(chosen)));
-    std::error_code error;
-    // The dialog has asked before returning a file that exists; one whose ending
-    // was added here was never shown to the user, so it is not replaced.
-    const bool confirmedReplace = chosen.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)
-                                  && std::filesystem::exists(target, error);
+    SaveChoice chosen;
+    std::filesystem::path target;
+    for (;;) {
+        chosen = prompt(parent, proposed, request.title);
+        if (chosen.path.isEmpty())
+            return std::nullopt;
+        target = pathOf(QDir::cleanPath(WithRtfEnding(chosen.path)));
+        if (!IsScratchFile(target, workFolder))
+            break;
+        ShowStandardErrorBoxText(ErrorBoxTextOf(
+            QCoreApplication::translate("NewDocument",
+                                        "%1 is the program's own scratch file: it is replaced at every selection and "
+                                        "deleted at Exit. Choose another name")
+                .arg(QDir::toNativeSeparators(textOf(target)))));
+        proposed = QDir(folder).filePath(
+            FreeFileName(folder, ProposedDocumentName(request.caption, QDate::currentDate(), request.person)));
+    }
+    // Replaced only on the user's own answer for this file, and only when the name
+    // they confirmed is the one written (an ending added here was never shown).
+    const bool confirmedReplace = chosen.replaceConfirmed && WithRtfEnding(chosen.path) == chosen.path;
     // Written whole beside the target and moved into place; a file that appeared
     // after the dialog was never confirmed, so it stays as it is.
     if (!WriteFileSafely(target, document, confirmedReplace ? WriteMode::Replace : WriteMode::NeverReplace))

@@ -18,13 +18,23 @@ class QWidget;
 
 namespace velmora {
 
-// Asks where to save, starting from `proposedPath`, in a dialog titled `title` (the
-// command's name); an empty result means the user cancelled. A path that exists has
-// been confirmed for replacing.
-using SavePathPrompt = std::function<QString(QWidget* parent, const QString& proposedPath, const QString& title)>;
+// What the user chose in a save dialog: the path (empty when cancelled) and whether
+// they confirmed replacing the file there. Only that answer, for that very file,
+// allows replacing: a file that appears meanwhile (another running copy) is kept.
+struct SaveChoice {
+    SaveChoice() = default;
+    SaveChoice(QString chosen, bool confirmed = false) : path(std::move(chosen)), replaceConfirmed(confirmed) {}
+    QString path;
+    bool replaceConfirmed = false;
+};
 
-// The standard save dialog for RTF documents; it asks before replacing a file.
-QString AskSavePathWithDialog(QWidget* parent, const QString& proposedPath, const QString& title);
+// Asks where to save, starting from `proposedPath`, in a dialog titled `title` (the
+// command's name).
+using SavePathPrompt = std::function<SaveChoice(QWidget* parent, const QString& proposedPath, const QString& title)>;
+
+// The standard save dialog for RTF documents; it asks itself before replacing a
+// file, so that the answer is known to be for that file.
+SaveChoice AskSavePathWithDialog(QWidget* parent, const QString& proposedPath, const QString& title);
 
 // «<caption with spaces> <dd.mm.yyyy>.rtf», or with the person the document is for
 // «<caption> — <surname and initials> <dd.mm.yyyy>.rtf».
@@ -45,15 +55,20 @@ struct NewDocumentRequest {
 };
 
 // Proposes a free ProposedDocumentName(caption, today, person) in the folder last
-// used (else `defaultFolder`), asks through `prompt`, writes `document` there
-// (always ending in «.rtf»; through a temporary file, replacing a file only when
-// the prompt confirmed it) and opens it with `opener`. Returns the file written,
-// or none when the user cancelled. Throws LibraryError when the file cannot be
-// written or opened.
+// used (else the user's Documents, the folder that holds `workFolder`), asks through
+// `prompt`, writes `document` there (always ending in «.rtf»; through a temporary
+// file, replacing a file only when the prompt confirmed it) and opens it with
+// `opener`. The work folder's scratch files r.rtf and k.rtf are refused with a word
+// why and asked again: the program replaces them at every selection and deletes them
+// at Exit. Returns the file written, or none when the user cancelled. Throws
+// LibraryError when the file cannot be written or opened.
 std::optional<std::filesystem::path> SaveAndOpenNewDocument(QWidget* parent, std::span<const std::byte> document,
                                                             const NewDocumentRequest& request,
-                                                            const std::filesystem::path& defaultFolder,
+                                                            const std::filesystem::path& workFolder,
                                                             IFileOpener& opener, const SavePathPrompt& prompt);
+
+// Whether `path` is one of the scratch files of `workFolder`.
+bool IsScratchFile(const std::filesystem::path& path, const std::filesystem::path& workFolder);
 
 // Writes `document` as a new file at `target` (never replacing one) and opens it.
 // Throws LibraryError like SaveAndOpenNewDocument.

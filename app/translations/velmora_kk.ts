@@ -313,6 +313,14 @@
 <context>
     <name>NewDocument</name>
     <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 бұрыннан бар. Оны ауыстыру керек пе?</translation>
+    </message>
+    <message>
+        <source>%1 is the program&apos;s own scratch file: it is replaced at every selection and deleted at Exit. Choose another name</source>
+        <translation>%1 — бағдарламаның қызметтік файлы: ол әр үлгі таңдалған сайын ауыстырылады және шыққанда жойылады. Басқа атау таңдаңыз</translation>
+    </message>
+    <message>
         <source>New Document from Template</source>
         <translation>Үлгі бойынша жаңа құжат</translation>
     </message>

@@ -313,6 +313,14 @@
 <context>
     <name>NewDocument</name>
     <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>%1 is the program&apos;s own scratch file: it is replaced at every selection and deleted at Exit. Choose another name</source>
+        <translation>%1 — служебный файл программы: он заменяется при каждом выборе шаблона и удаляется при выходе. Выберите другое имя</translation>
+    </message>
+    <message>
         <source>New Document from Template</source>
         <translation>Новый документ по шаблону</translation>
     </message>

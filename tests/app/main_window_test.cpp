@@ -588,10 +588,11 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
 {
     const auto& folder = m_window->workFolder();
     QString proposed;
-    QString answer;
+    velmora::SaveChoice answer;
+    QStringList answers;  // taken first, one a prompt
     m_window->setSavePathPrompt([&](QWidget*, const QString& path, const QString&) {
         proposed = path;
-        return answer;
+        return answers.isEmpty() ? answer : velmora::SaveChoice(answers.takeFirst());
     });
     auto* action = m_window->findChild<QAction*>("NewFromTemplate1");
     QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -603,14 +604,25 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
     const QString expectedName = "Трудовой договор " + QDate::currentDate().toString("dd.MM.yyyy") + ".rtf";
     // In the system's own characters and with Qt's separators: on Windows a narrow
     // string is the ANSI code page, which has no room for the Cyrillic name.
-    QCOMPARE(proposed, QString::fromStdU16String((folder.WorkFolderPath() / expectedName.toStdU16String()).generic_u16string()));
+    // The user's documents, which hold the work folder, not the work folder itself.
+    QCOMPARE(proposed,
+             QString::fromStdU16String((folder.WorkFolderPath().parent_path() / expectedName.toStdU16String()).generic_u16string()));
     QVERIFY(m_opener->requests.empty());
 
-    // A file the user confirmed replacing is replaced whole, through a temporary file.
+    // A file of that name that the user did not confirm replacing (another running copy
+    // made it after the dialog) is kept as it is.
     TempFolder elsewhere;
     const auto target = elsewhere.path() / velmora::testing::u8path("договор Иванова.rtf");
     writeFile(target, std::string(200000, 'x'));
-    answer = QString::fromStdU16String(target.u16string());
+    answer = velmora::SaveChoice(QString::fromStdU16String(target.u16string()));
+    action->trigger();
+    QCOMPARE(readFile(target), std::string(200000, 'x'));
+    QCOMPARE(m_errors.size(), 1);
+    m_errors.clear();
+    QVERIFY(m_opener->requests.empty());
+
+    // A file the user confirmed replacing is replaced whole, through a temporary file.
+    answer = velmora::SaveChoice(QString::fromStdU16String(target.u16string()), true);
     action->trigger();
     QVERIFY(readFile(target) == storedText("t_7"));
     QCOMPARE(std::distance(std::filesystem::directory_iterator(elsewhere.path()), {}), 1);
@@ -623,11 +635,24 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
     QVERIFY(!std::filesystem::exists(folder.HandOffPath("Трудовой_договор")));
 
     // A folder that cannot be written: an error, nothing opened.
-    answer = QString::fromStdString((elsewhere.path() / "missing" / "x.rtf").string());
+    answer = velmora::SaveChoice(QString::fromStdString((elsewhere.path() / "missing" / "x.rtf").string()));
     action->trigger();
     QCOMPARE(m_errors.size(), 1);
     QVERIFY2(m_errors[0].startsWith("Cannot create file "), qPrintable(m_errors[0]));
     QCOMPARE(m_opener->requests.size(), size_t(2));
+
+    // The work folder's scratch files are the program's, deleted at Exit: refused with
+    // a word why, and asked again.
+    m_errors.clear();
+    const auto kept = elsewhere.path() / "kept.rtf";
+    answers = {QString::fromStdU16String(folder.CurrentScratchPath().u16string()),
+               QString::fromStdU16String(folder.SecondScratchPath().u16string())};
+    answer = velmora::SaveChoice(QString::fromStdU16String(kept.u16string()));
+    action->trigger();
+    QCOMPARE(m_errors.size(), 2);
+    QVERIFY2(m_errors[0].contains("scratch file"), qPrintable(m_errors[0]));
+    QVERIFY(readFile(kept) == storedText("t_7"));
+    QVERIFY(!std::filesystem::exists(folder.SecondScratchPath()));
 }
 
 void MainWindowTest::tooltipsAndSplitterAreRemembered()
