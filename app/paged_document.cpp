@@ -381,20 +381,20 @@ void PagedDocument::KeepRowsWhole(Section& section) {
 }
 
 // Each page as wide as what stands on it (pixels at 100 %): a table or
-// picture wider than the paper widens its own pages only.
+// picture that reaches past the paper's edge widens its own pages only; one
+// that only reaches into the right margin leaves the page as it is, as on paper.
 std::vector<qreal> PagedDocument::PageWidths(const Section& section, int count) {
     QTextDocument* document = section.document;
     const qreal paper = section.geometry.paper.width() * kLayoutScale;
     std::vector<qreal> widths(static_cast<std::size_t>(count), section.geometry.paper.width());
     if (document->size().width() <= paper) return widths;
     const qreal height = section.geometry.paper.height() * kLayoutScale;
-    const qreal margin = section.geometry.margins.right() * kLayoutScale;
     const auto widen = [&](qreal top, qreal bottom, qreal right) {
         const int first = std::clamp(static_cast<int>(top / height), 0, count - 1);
         const int last = std::clamp(static_cast<int>(std::max(top, bottom - kLayoutScale / 2) / height), first, count - 1);
         for (int page = first; page <= last; ++page)
             widths[static_cast<std::size_t>(page)] =
-                std::max(widths[static_cast<std::size_t>(page)], (right + margin) / kLayoutScale);
+                std::max(widths[static_cast<std::size_t>(page)], right / kLayoutScale);
     };
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     for (QTextFrame::iterator it = document->rootFrame()->begin(); !it.atEnd(); ++it) {

@@ -92,7 +92,19 @@ public:
         if (m_tables.back().rowsSeen != m_tables.back().rowCount) Fault("fewer rows than announced");
         m_tables.pop_back();
     }
+    bool WantsSideText() const override { return true; }
+    void OnSideTextBegin(SideText kind) override {
+        if (!m_inTable.empty()) Fault("side text begins inside a table");
+        if (!m_sectionOpen) Fault("side text outside a section");
+        if (kind > SideText::Footnote) Fault("unknown side text");
+        if (++m_sideDepth > 2) Fault("side text nested too deep");
+    }
+    void OnSideTextEnd() override {
+        if (!m_inTable.empty()) Fault("side text ends inside a table");
+        if (--m_sideDepth < 0) Fault("side text end without its beginning");
+    }
     void OnDocumentEnd() override {
+        if (m_sideDepth != 0) Fault("document ends in side text");
         if (!m_inTable.empty()) Fault("document ends inside a table");
         if (!m_sectionOpen) Fault("document without a section");
     }
@@ -108,6 +120,7 @@ private:
     std::vector<Where> m_inTable;
     std::vector<Table> m_tables;
     bool m_sectionOpen = false;
+    int m_sideDepth = 0;
 
     // Content comes after its section's beginning.
     void CheckContentPlace() const {
@@ -129,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     static RtfReader reader;
     EventTape tape;
+    tape.SetWantsSideText(true);
     try {
         reader.Read(input, tape);
     } catch (const NotRtfError&) {

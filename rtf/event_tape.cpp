@@ -106,6 +106,8 @@ void EventTape::OnCellBegin(int index) { m_events.push_back({Op::CellBegin, stat
 void EventTape::OnCellEnd() { m_events.push_back({Op::CellEnd}); }
 void EventTape::OnRowEnd() { m_events.push_back({Op::RowEnd}); }
 void EventTape::OnTableEnd() { m_events.push_back({Op::TableEnd}); }
+void EventTape::OnSideTextBegin(SideText kind) { m_events.push_back({Op::SideBegin, static_cast<std::uint32_t>(kind)}); }
+void EventTape::OnSideTextEnd() { m_events.push_back({Op::SideEnd}); }
 
 void EventTape::Replay(DocumentSink& sink, std::size_t begin, std::size_t end) const {
     if (end > m_events.size()) end = m_events.size();
@@ -147,6 +149,8 @@ void EventTape::Replay(DocumentSink& sink, std::size_t begin, std::size_t end) c
         case Op::CellEnd: sink.OnCellEnd(); break;
         case Op::RowEnd: sink.OnRowEnd(); break;
         case Op::TableEnd: sink.OnTableEnd(); break;
+        case Op::SideBegin: sink.OnSideTextBegin(static_cast<SideText>(e.a)); break;
+        case Op::SideEnd: sink.OnSideTextEnd(); break;
         }
     }
 }

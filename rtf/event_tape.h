@@ -29,6 +29,11 @@ public:
     void OnCellEnd() override;
     void OnRowEnd() override;
     void OnTableEnd() override;
+    bool WantsSideText() const override { return m_wantsSideText; }
+    void OnSideTextBegin(SideText kind) override;
+    void OnSideTextEnd() override;
+    // Whether side text is recorded too (for a whole document's recording).
+    void SetWantsSideText(bool wants) { m_wantsSideText = wants; }
 
     // Number of recorded events; positions for Replay are counted in events.
     std::size_t EventCount() const { return m_events.size(); }
@@ -44,7 +49,7 @@ public:
 private:
     enum class Op : std::uint8_t {
         Text, Tab, LineBreak, ParagraphEnd, PageBreak, SectionBreak, SectionBegin, Picture, LinkBegin, LinkEnd,
-        TableBegin, RowBegin, CellBegin, CellEnd, RowEnd, TableEnd,
+        TableBegin, RowBegin, CellBegin, CellEnd, RowEnd, TableEnd, SideBegin, SideEnd,
     };
     struct Event {
         Op op;
@@ -86,6 +91,7 @@ private:
     std::vector<RowRecord> m_rows;
     std::vector<TableRecord> m_tables;
     std::vector<std::int32_t> m_edges;
+    bool m_wantsSideText = false;
 };
 
 }  // namespace velmora::rtf

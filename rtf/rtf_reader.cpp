@@ -786,7 +786,17 @@ struct RtfReader::Impl {
         FlushRun();
         pendingLead = -1;
         DocumentSink& target = ParagraphTarget();
-        target.OnParagraphEnd(Top().para);
+        const GroupState& s = Top();
+        // Word writes a paragraph's indents in full and leaves out a first-line
+        // indent of 0: one that wrote its indents but no \fi has none, whatever
+        // its style's is.
+        if ((s.paraSet & (kSetLeft | kSetRight)) && !(s.paraSet & kSetFirst) && s.para.firstLineIndent != 0) {
+            ParagraphFormat format = s.para;
+            format.firstLineIndent = 0;
+            target.OnParagraphEnd(format);
+        } else {
+            target.OnParagraphEnd(s.para);
+        }
         paragraphStarted = false;
     }
 
@@ -947,6 +957,7 @@ struct RtfReader::Impl {
     // of side text in another at most; the rest is skipped.
     void BeginSide(SideText kind, Lexer& lexer) {
         GroupState& s = Top();
+        if (s.ownsSide) return;  // a second side word in the same group: it is side text already
         if (!sink->WantsSideText() || s.destination != Destination::Body || s.Hidden() || sides.size() >= 2)
             return SkipGroup(lexer);
         FlushRun();
@@ -978,6 +989,7 @@ struct RtfReader::Impl {
     // A footnote whose reference has no \chftn mark gets a number in the body.
     void BeginFootnote(Lexer& lexer) {
         GroupState& s = Top();
+        if (s.ownsSide) return;
         if (!sink->WantsSideText() || s.destination != Destination::Body || s.Hidden() || !sides.empty())
             return SkipGroup(lexer);
         if (!noteMarked) {

@@ -67,6 +67,7 @@ private slots:
     void characterFormats_data();
     void characterFormats();
     void paragraphFormats();
+    void styleFirstLineIndent();
     void pictures();
     void hyperlinks();
     void loadsRtfReadOnly();
@@ -212,6 +213,16 @@ void ViewTest::paragraphFormats() {
     QCOMPARE(tabs.first().type, QTextOption::RightTab);
     QCOMPARE(tabs.first().position / velmora::kLayoutScale, 600.0);
     QCOMPARE(document->blockCount(), 4);
+}
+
+// A style's first-line indent holds where the paragraph writes no indents of
+// its own; one that writes them (as Word does, leaving out \fi0) has none.
+void ViewTest::styleFirstLineIndent() {
+    auto document = Build("{\\rtf1{\\stylesheet{\\s1\\fi851\\li720 List;}}\\pard\\s1\\li0\\ri0 written\\par"
+                          "\\pard\\s1 styled\\par\\pard\\s1\\li0\\fi-360 own\\par}");
+    QCOMPARE(BlockOf(*document, QStringLiteral("written")).textIndent(), 0.0);
+    QCOMPARE(BlockOf(*document, QStringLiteral("styled")).textIndent() / velmora::kLayoutScale, 851 / 15.0);
+    QCOMPARE(BlockOf(*document, QStringLiteral("own")).textIndent() / velmora::kLayoutScale, -24.0);
 }
 
 void ViewTest::pictures() {
