@@ -55,6 +55,8 @@ constexpr std::array<TCatalogEntry, kDocumentCount> kCatalog{{
     entry(40, "Трудовой_договор_с_мигрантом"),
     // More templates (stored as T_42 and on).
     entry(41, "Приказ_о_наложении_дисциплинарного_взыскания"),
+    entry(42, "Приказ_о_досрочном_снятии_дисциплинарного_взыскания"),
+    entry(43, "Приказ_о_направлении_работника_в_командировку"),
 }};
 
 // Every entry sits at its own position, none left out (an entry missing from the

@@ -9,7 +9,9 @@
 namespace velmora::rtf {
 
 constexpr std::size_t kMaxGroupDepth = 10000;  // deeper groups share their parent's state
-constexpr std::size_t kMaxTableDepth = 32;
+// Tables in tables: Qt lays each level out about twice per level above it, so sixteen
+// levels of a few hundred bytes took seconds; documents nest three or four at most.
+constexpr std::size_t kMaxTableDepth = 8;
 constexpr std::int32_t kMaxLength = 31680;     // twips: 22 inches
 constexpr std::int32_t kMaxPadding = 1440;     // twips: an inch of space inside a cell is plenty
 constexpr std::size_t kMaxRowCells = 1000;     // \cellx beyond these are ignored

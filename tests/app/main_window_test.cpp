@@ -362,6 +362,7 @@ void MainWindowTest::searchFiltersWithoutBreakingPositions_data()
     QTest::newRow("caption before text") << "директор" << "Трудовой_договор_с_директором_компании" << 7;
     QTest::newRow("the group's entry first") << "дисциплинарное взыскание"
                                              << "Приказ_о_наложении_дисциплинарного_взыскания" << 41;
+    QTest::newRow("the group's business trip") << "командировка" << "Приказ_о_направлении_работника_в_командировку" << 43;
 }
 
 void MainWindowTest::searchFiltersWithoutBreakingPositions()
@@ -470,7 +471,7 @@ void MainWindowTest::statusBarSaysHowTheQueryWasRead_data()
     QTest::newRow("typo") << "штатное рассписание " << "Штатное_расписание" << "Showing results for: штатное расписание";
     QTest::newRow("a word no template has")
         << "уволить за фотосинтез" << "" << "Showing templates where not every word was found";
-    QTest::newRow("only near by text") << "командировка" << "" << "No template fits; the nearest by their text:";
+    QTest::newRow("only near by text") << "вахта" << "" << "No template fits; the nearest by their text:";
     QTest::newRow("nothing at all") << "фотосинтез" << "" << "Nothing found. Try other words, or a part of the template's name";
 }
 

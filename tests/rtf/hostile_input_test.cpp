@@ -2,8 +2,13 @@
 // in time linear in its size (the test's time limit catches a quadratic one)
 // and with the text that survives the damage.
 #include "event_tape.h"
+#include "event_trace.h"
 #include "plain_text_sink.h"
+#include "reader_limits.h"
 #include "rtf_reader.h"
+
+#include <algorithm>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +82,28 @@ TEST(HostileInput, DeeplyNestedTables) {
     for (int level = 1; level <= 2000; ++level) rtf += "\\pard\\intbl\\itap" + std::to_string(level) + " t\\par ";
     rtf += "}";
     EXPECT_EQ(TextOf(rtf), Repeat("t\n", 2000));
+}
+
+// Each level of tables in tables costs a word processor's layout about twice the one
+// above it: the reader opens no more than a few levels, whatever \itap says.
+TEST(HostileInput, TablesInTablesStopAtTheBound) {
+    std::string rtf = "{\\rtf1 ";
+    for (int level = 2; level < 40; ++level) rtf += "\\pard\\intbl\\itap" + std::to_string(level) + " a\\nestcell ";
+    rtf += "\\cell\\row}";
+    testing::EventTrace sink;
+    RtfReader().Read(rtf, sink);
+    std::size_t open = 0, deepest = 0;
+    std::istringstream lines(sink.trace);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("TABLE "))
+            deepest = std::max(deepest, ++open);
+        else if (line == "/TABLE")
+            --open;
+    }
+    EXPECT_LE(deepest, kMaxTableDepth);
+    EXPECT_GE(deepest, 4u);  // the levels real documents use are kept
+    const std::string text = TextOf(rtf);
+    EXPECT_EQ(std::count(text.begin(), text.end(), 'a'), 38);  // the deeper levels' text stays
 }
 
 TEST(HostileInput, ManyPicturesAndLinks) {
