@@ -263,6 +263,10 @@
         <source>Left as typed, the rules do not decline it: %1. Check this form.</source>
         <translation>Енгізілгендей қалдырылды, ережелер оны септемейді: %1. Осы нысанды тексеріңіз.</translation>
     </message>
+    <message>
+        <source>in words, without the currency</source>
+        <translation>жазбаша, валюта атауынсыз</translation>
+    </message>
 </context>
 <context>
     <name>FillDialog</name>

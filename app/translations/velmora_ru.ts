@@ -263,6 +263,10 @@
         <source>Left as typed, the rules do not decline it: %1. Check this form.</source>
         <translation>Оставлено как введено, правила это не склоняют: %1. Проверьте эту форму.</translation>
     </message>
+    <message>
+        <source>in words, without the currency</source>
+        <translation>прописью, без названия валюты</translation>
+    </message>
 </context>
 <context>
     <name>FillDialog</name>

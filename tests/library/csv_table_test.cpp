@@ -47,10 +47,25 @@ TEST(Csv, RowsKnowTheirLines)
     EXPECT_EQ(table.rowLines, (std::vector<int>{2, 5}));
 }
 
-TEST(Csv, Refuses)
+TEST(Csv, RefusesWithTheLineOfTheFault)
 {
-    for (const char* bad : {"", "a,,b\n1,2,3\n", "a,b\n\"open,1\n"})
-        EXPECT_THROW(ParseCsv(bad), CsvError) << bad;
+    struct Case {
+        const char* bytes;
+        int line;
+        const char* says;
+    };
+    for (const Case& c : {Case{"", 1, "no header row"}, Case{"a,,b\n1,2,3\n", 1, "has no name"},
+                          Case{"a,b,a\n1,2,3\n", 1, "columns 1 and 3"},
+                          Case{"a,b\n1,2\n\n\"open,1\n", 4, "not closed"}}) {
+        try {
+            ParseCsv(c.bytes);
+            ADD_FAILURE() << c.bytes << ": read";
+        } catch (const CsvError& error) {
+            EXPECT_EQ(error.line(), c.line) << c.bytes;
+            EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
+            EXPECT_EQ(std::string(error.what()).rfind("Line " + std::to_string(c.line) + ":", 0), 0u) << error.what();
+        }
+    }
 }
 
 TEST(Csv, OneBadByteInUtf8IsRefusedWithItsLineNotReadAsWindows1251)

@@ -380,25 +380,48 @@ INSTANTIATE_TEST_SUITE_P(
                       "Да\n", {"\"Да\" [font=Arial]"}}),
     [](const ::testing::TestParamInfo<ConstructCase>& info) { return std::string(info.param.name); });
 
-// Inputs that are not RTF are refused, whatever else they hold.
-class NotRtf : public ::testing::TestWithParam<std::string> {};
+// Inputs that are not RTF are refused, whatever else they hold, at the offset where
+// "{\rtf" should have begun: after a byte-order mark and white space.
+struct NotRtfCase {
+    const char* name;
+    std::string input;
+    std::size_t offset;
+};
+
+class NotRtf : public ::testing::TestWithParam<NotRtfCase> {};
 
 TEST_P(NotRtf, IsRefusedWithItsOffset) {
     RtfReader reader;
     testing::EventTrace events;
     try {
-        reader.Read(GetParam(), events);
+        reader.Read(GetParam().input, events);
         FAIL() << "accepted";
     } catch (const NotRtfError& error) {
         EXPECT_NE(std::string(error.what()).find("not an RTF document"), std::string::npos);
-        EXPECT_LE(error.Offset(), GetParam().size());
+        EXPECT_EQ(error.Offset(), GetParam().offset);
     }
     EXPECT_EQ(events.trace, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rtf, NotRtf,
-                         ::testing::Values("", "   \r\n", "foobar", "/{\\rtf1 x}", "{\\rt", "\xEF\xBB\xBF{rtf1}",
-                                           "{\\pict\\rtf1}"));
+                         ::testing::Values(NotRtfCase{"Empty", "", 0}, NotRtfCase{"OnlyWhiteSpace", "   \r\n", 5},
+                                           NotRtfCase{"PlainText", "foobar", 0},
+                                           NotRtfCase{"ByteBeforeTheBrace", "/{\\rtf1 x}", 0},
+                                           NotRtfCase{"CutShortAfterWhiteSpace", "\t {\\rt", 2},
+                                           NotRtfCase{"MarkThenNoBackslash", "\xEF\xBB\xBF{rtf1}", 3},
+                                           NotRtfCase{"MarkSpaceThenOtherWord", "\xEF\xBB\xBF \n{\\pict\\rtf1}", 5}),
+                         [](const ::testing::TestParamInfo<NotRtfCase>& info) { return std::string(info.param.name); });
+
+TEST(NotRtfMessage, NamesTheOffset) {
+    try {
+        RtfReader reader;
+        testing::EventTrace events;
+        reader.Read("  <html>", events);
+        FAIL() << "accepted";
+    } catch (const NotRtfError& error) {
+        EXPECT_NE(std::string(error.what()).find("at offset 2"), std::string::npos) << error.what();
+    }
+}
 
 TEST(PlainTextReading, ShowsBytesThatAreNotRtfAsWindows1251) {
     EXPECT_EQ(DocumentText("\xcf\xf0\xe8\xe2\xe5\xf2, {\\b world}\r\n"), "Привет, {\\b world}\r\n");

@@ -1,6 +1,7 @@
 // Generated inputs meant to break a reader: each must read without crashing,
 // in time linear in its size (the test's time limit catches a quadratic one)
 // and with the text that survives the damage.
+#include "event_trace.h"
 #include "event_tape.h"
 #include "event_trace.h"
 #include "plain_text_sink.h"
@@ -43,9 +44,10 @@ TEST(HostileInput, DeepGroupsKeepTheirBalance) {
     const std::size_t depth = 20000;
     const std::string rtf = "{\\rtf1 " + std::string(depth, '{') + "\\b x" + std::string(depth, '}') + "y}";
     RtfReader reader;
-    EventTape tape;
-    reader.Read(rtf, tape);
-    EXPECT_EQ(TextOf(rtf), "xy\n");
+    testing::EventTrace events;
+    reader.Read(rtf, events);
+    const std::string text = events.trace.substr(events.trace.find('"'));
+    EXPECT_EQ(text, "\"x\" [b]\n\"y\"\nP\n");
 }
 
 TEST(HostileInput, UnclosedDeepGroupsAtTheEnd) {
