@@ -9,6 +9,7 @@
 #include "fill_dialog.h"
 #include "fill_in.h"
 #include "batch_fill_dialog.h"
+#include "clear_button.h"
 #include "reading_menus.h"
 #include "page_view.h"
 #include "template_index.h"
@@ -153,6 +154,7 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
 {
     loadPictures();
     ui->setupUi(this);
+    velmora::AddClearButton(ui->SearchEdit);
     // The Kazakh and guidance pages show once a template that has them is selected.
     m_chosenPage = pageNamed(QSettings().value(kPageKey).toString());
     m_arrangingPages = true;
