@@ -76,6 +76,7 @@ private slots:
     void sectionsStartWhereTheySay_data();
     void sectionsStartWhereTheySay();
     void overWideTableWidensOnlyItsPages();
+    void firstParagraphKeepsItsSpaceBefore();
 };
 
 void LayoutTest::outline_data() {
@@ -369,6 +370,17 @@ void LayoutTest::overWideTableWidensOnlyItsPages() {
     QVERIFY2(paged.pages()[0].size.width() > paper + 500, qPrintable(QString::number(paged.pages()[0].size.width())));
     QCOMPARE(qRound(paged.pages()[1].size.width()), qRound(paper));
     QCOMPARE(qRound(paged.pages()[2].size.width()), qRound(paper));
+}
+
+// 240 twips (16 px) before the document's first paragraph, below the top margin
+// of 1440 (96 px), as on paper; Qt on its own leaves it out.
+void LayoutTest::firstParagraphKeepsItsSpaceBefore() {
+    const auto document = Build("{\\rtf1\\margt1440\\sb240 A\\par}");
+    velmora::PagedDocument paged(document.get());
+    paged.layOut(velmora::PagedDocument::Flow::Pages);
+    const auto [page, rect] = Locate(paged, QStringLiteral("A"));
+    QCOMPARE(page, 0);
+    QVERIFY2(std::abs(rect.top() - (96 + 16)) <= 1, qPrintable(QString::number(rect.top())));
 }
 
 QTEST_MAIN(LayoutTest)
