@@ -227,6 +227,7 @@ void RichTextBuilder::OnParagraphEnd(const rtf::ParagraphFormat& p) {
     case rtf::LineSpacing::AtLeast: block.setLineHeight(Px(p.lineSpacing), QTextBlockFormat::MinimumHeight); break;
     }
     if (p.background.isSet) block.setBackground(ToColor(p.background));
+    if (p.widowControl) block.setProperty(kWidowControl, true);
     if (m_cursor.block().text().contains(QLatin1Char('\t'))) block.setTabPositions(TabsOf(p));
     TakeSection(block);
     m_cursor.setBlockFormat(block);

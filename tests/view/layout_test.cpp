@@ -283,6 +283,14 @@ void LayoutTest::placesTextOnItsPage_data() {
     QTest::newRow("row not kept: split, second line")
         << "{\\rtf1" + kSmallPage + Lines(6) + "\\trowd\\cellx3000\\pard\\intbl first\\line second\\cell\\row\\pard\\par}"
         << "second" << 1 << -1.0;
+    // Widow control: a paragraph's first line never alone at the foot of a page.
+    QTest::newRow("widow control: the paragraph starts the next page")
+        << "{\\rtf1" + kSmallPage + Lines(6) + "\\pard\\widctlpar first\\line second\\par}" << "first" << 1 << -1.0;
+    QTest::newRow("widow control by the document's default")
+        << "{\\rtf1\\widowctrl" + kSmallPage + Lines(6) + "\\pard first\\line second\\par}" << "first" << 1 << -1.0;
+    QTest::newRow("no widow control: split")
+        << "{\\rtf1\\widowctrl" + kSmallPage + Lines(6) + "\\pard\\nowidctlpar first\\line second\\par}" << "first" << 0
+        << -1.0;
     QTest::newRow("kept row after another row: on the next page")
         << "{\\rtf1" + kSmallPage + Lines(5) +
                "\\trowd\\cellx3000\\pard\\intbl one\\cell\\row\\trowd\\trkeep\\cellx3000\\pard\\intbl first\\line second\\cell"
