@@ -582,11 +582,7 @@ void TForm1::EmployerRequisites1Click()
 
 std::span<const std::byte> TForm1::storedDocumentAt(int position) const
 {
-    const auto name = velmora::ResourceNameOf(position);
-    const auto document = name ? velmora::FindStoredDocument(*name) : std::nullopt;
-    if (!document)
-        throw velmora::LibraryError(velmora::ErrorKind::ResourceNotFound, name.value_or(std::string()));
-    return *document;
+    return velmora::RequireStoredDocumentAt(position);
 }
 
 void TForm1::reportOpenedNew(const std::filesystem::path& file)
