@@ -92,6 +92,8 @@ QString FormLabel(const std::string& form)
         caseName = Translate("prepositional (about whom?)");
     else if (rest == "words")
         return Translate("in words");
+    else if (rest == "wordsonly")
+        return Translate("in words, without the currency");
     if (initials)
         return caseName.isEmpty() ? Translate("surname and initials")
                                   : Translate("surname and initials, %1").arg(caseName);
@@ -158,7 +160,7 @@ void FieldForm::setFields(const std::vector<std::string>& names,
                     && std::find(forms.begin(), forms.end(), std::pair(language, use.form)) == forms.end())
                     forms.emplace_back(language, use.form);
         const bool declined = std::any_of(forms.begin(), forms.end(), [](const auto& f) {
-            return f.first == DocumentLanguage::Russian && f.second != "initials" && f.second != "words";
+            return f.first == DocumentLanguage::Russian && f.second != "initials" && !f.second.starts_with("words");
         });
         if (field->kind == FieldKind::PersonName && declined) {
             auto* gender = new QComboBox;

@@ -9,6 +9,7 @@
 #include "fill_dialog.h"
 #include "fill_in.h"
 #include "batch_fill_dialog.h"
+#include "clear_button.h"
 #include "reading_menus.h"
 #include "page_view.h"
 #include "template_index.h"
@@ -112,6 +113,7 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
 {
     loadPictures();
     ui->setupUi(this);
+    velmora::AddClearButton(ui->SearchEdit);
     // The Kazakh page exists but is never offered.
     ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet2), false);
     ui->PageControl1->setCurrentWidget(ui->TabSheet1);

@@ -230,6 +230,12 @@ void RichTextBuilder::OnParagraphEnd(const rtf::ParagraphFormat& p) {
     if (m_cursor.block().text().contains(QLatin1Char('\t'))) block.setTabPositions(TabsOf(p));
     TakeSection(block);
     m_cursor.setBlockFormat(block);
+    // An empty paragraph is as high as its mark's font.
+    if (m_cursor.block().length() == 1 && p.markSize != 24) {
+        QTextCharFormat mark = m_haveFormat ? m_runFormat : QTextCharFormat();
+        mark.setFontPointSize(p.markSize / 2.0 * kLayoutScale);
+        m_cursor.setBlockCharFormat(mark);
+    }
     m_needBlock = true;
     // A paragraph that starts a page gets a break block before it, unless it
     // opens the document or follows a break. Inside a table it starts nothing.

@@ -57,6 +57,8 @@ constexpr std::array<TCatalogEntry, kDocumentCount> kCatalog{{
     entry(41, "Приказ_о_наложении_дисциплинарного_взыскания"),
     entry(42, "Приказ_о_досрочном_снятии_дисциплинарного_взыскания"),
     entry(43, "Приказ_о_направлении_работника_в_командировку"),
+    entry(44, "Приказ_об_отзыве_из_оплачиваемого_ежегодного_трудового_отпуска"),
+    entry(45, "Приказ_о_совмещении_должностей_и_замещении"),
 }};
 
 // Every entry sits at its own position, none left out (an entry missing from the

@@ -2,6 +2,7 @@
 
 #include "field_values.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -269,9 +270,11 @@ DeclinedText DeclinePosition(std::string_view position, GrammaticalCase grammati
                 continue;
             }
             // «шеф-повар», «вице-президент»: the first part of these stays.
+            // So do a Latin or abbreviated first part («HR-менеджер», «IT-специалист»).
+            const bool latin = std::none_of(part.begin(), part.end(), [](char32_t c) { return c >= 0x400 && c <= 0x4FF; });
             const bool fixedPart = head.empty() && word.find(U'-') + 1 < word.size()
-                                   && std::u32string_view(U" шеф вице экс обер штаб унтер лейб генерал контр ")
-                                              .find(U" " + LowerText(part) + U" ") != std::u32string_view::npos;
+                                   && (latin || std::u32string_view(U" шеф вице экс обер штаб унтер лейб генерал контр ")
+                                                    .find(U" " + LowerText(part) + U" ") != std::u32string_view::npos);
             const auto noun = fixedPart ? std::optional<std::u32string>(part) : DeclineNoun(part, grammaticalCase);
             declined = declined && noun.has_value();
             head += (head.empty() ? U"" : U"-") + noun.value_or(part);
@@ -291,7 +294,7 @@ DeclinedText DeclinePosition(std::string_view position, GrammaticalCase grammati
     return result;
 }
 
-std::optional<std::string> AmountInWords(std::string_view amount, DocumentLanguage language)
+std::optional<std::string> AmountInWords(std::string_view amount, DocumentLanguage language, bool withCurrency)
 {
     std::string digits, cents;
     bool inCents = false;
@@ -317,6 +320,8 @@ std::optional<std::string> AmountInWords(std::string_view amount, DocumentLangua
         cents += '0';
     if (cents.empty())
         cents = "00";
+    if (!withCurrency)
+        return language == DocumentLanguage::Kazakh ? KazakhNumber(value) : RussianNumber(value);
     if (language == DocumentLanguage::Kazakh)
         return KazakhNumber(value) + " теңге " + cents + " тиын";
     return RussianNumber(value) + " тенге " + cents + " тиын";
@@ -348,7 +353,7 @@ bool FieldHasForm(const FieldDefinition& field, std::string_view form)
     case FieldKind::Position:
         return CaseOfForm(form).has_value();
     case FieldKind::Amount:
-        return form == "words";
+        return form == "words" || form == "wordsonly";
     default:
         return false;
     }
@@ -367,7 +372,7 @@ DeclinedText MakeFieldForm(const FieldDefinition& field, std::string_view typed,
     if (!FieldHasForm(field, form))
         return {value, false, value};
     if (field.kind == FieldKind::Amount)
-        return {AmountInWords(value, language).value_or(value), true, {}};
+        return {AmountInWords(value, language, form == "words").value_or(value), true, {}};
     // Kazakh texts are written to take names and positions as they are typed.
     if (language == DocumentLanguage::Kazakh)
         return {field.kind == FieldKind::PersonName && form.ends_with("initials") ? NameWithInitials(value) : value, true, {}};

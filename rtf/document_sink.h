@@ -113,6 +113,9 @@ struct ParagraphFormat {
     std::int32_t lineSpacing = 0;
     Color background;
     BorderLine borderTop, borderBottom, borderLeft, borderRight;
+    // Half-points: the size of the paragraph mark's font, which gives an
+    // empty paragraph its height.
+    std::int32_t markSize = 24;
     TabList tabs;
 
     std::span<const TabStop> TabStops() const { return {tabs.stops.data(), tabs.count}; }

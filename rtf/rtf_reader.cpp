@@ -786,7 +786,8 @@ struct RtfReader::Impl {
         FlushRun();
         pendingLead = -1;
         DocumentSink& target = ParagraphTarget();
-        const GroupState& s = Top();
+        GroupState& s = Top();
+        s.para.markSize = s.chr.fontSize;
         // Word writes a paragraph's indents in full and leaves out a first-line
         // indent of 0: one that wrote its indents but no \fi has none, whatever
         // its style's is.

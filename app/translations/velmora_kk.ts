@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="kk_KZ" sourcelanguage="en">
 <context>
+    <name>ClearButton</name>
+    <message>
+        <source>Clear the field</source>
+        <translation>Өрісті тазарту</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>Settings</source>
@@ -262,6 +269,10 @@
     <message>
         <source>Left as typed, the rules do not decline it: %1. Check this form.</source>
         <translation>Енгізілгендей қалдырылды, ережелер оны септемейді: %1. Осы нысанды тексеріңіз.</translation>
+    </message>
+    <message>
+        <source>in words, without the currency</source>
+        <translation>жазбаша, валюта атауынсыз</translation>
     </message>
 </context>
 <context>

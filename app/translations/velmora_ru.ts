@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>ClearButton</name>
+    <message>
+        <source>Clear the field</source>
+        <translation>Очистить поле</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>Settings</source>
@@ -262,6 +269,10 @@
     <message>
         <source>Left as typed, the rules do not decline it: %1. Check this form.</source>
         <translation>Оставлено как введено, правила это не склоняют: %1. Проверьте эту форму.</translation>
+    </message>
+    <message>
+        <source>in words, without the currency</source>
+        <translation>прописью, без названия валюты</translation>
     </message>
 </context>
 <context>

@@ -248,9 +248,10 @@ void FillDialogsTest::bilingualOrderIsOneDocumentWithBothTexts()
     QVERIFY2(offered, "«In both languages» was not offered, unticked, for an order with a Kazakh text");
     QCOMPARE(opened->requests.size(), std::size_t(1));
     const std::string text = velmora::rtf::DocumentText(velmora::testing::readFile(target));
-    const auto first = text.find("Әлиева Гүлнар Серікқызы");
-    QVERIFY(first != std::string::npos);
-    QVERIFY2(text.find("Әлиева Гүлнар Серікқызы", first + 1) != std::string::npos, "the name is in one text only");
+    // The Kazakh text has the name as typed; the Russian one in the case its sentence needs.
+    const auto first = text.find("Гүлнар Серікқызы");
+    QVERIFY(text.find("Әлиева Гүлнар Серікқызы") != std::string::npos);
+    QVERIFY2(text.find("Гүлнар Серікқызы", first + 1) != std::string::npos, "the name is in one text only");
     QVERIFY(text.find("БҰЙРЫҚ") != std::string::npos && text.find("ПРИКАЗ") != std::string::npos);
     QVERIFY(QSettings().value(QStringLiteral("fillIn/bilingual")).toBool());
     QSettings().clear();

@@ -388,12 +388,21 @@ void MainWindowTest::searchFiltersWithoutBreakingPositions()
 
 void MainWindowTest::searchFieldKeys()
 {
+    const qsizetype rows = visibleCaptions().size();
     QTest::keyClick(m_window.get(), Qt::Key_K, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), searchField());
     typeText(searchField(), "фотосинтез");
     QVERIFY(visibleCaptions().isEmpty());
     QTest::keyClick(searchField(), Qt::Key_Down);  // nothing to enter
     QVERIFY(list()->selectedItems().isEmpty());
+    // The clear button shows while there is text, and empties the field.
+    auto* clear = searchField()->findChild<QAction*>("clearAction");
+    QVERIFY(clear && clear->isVisible());
+    clear->trigger();
+    QVERIFY(searchField()->text().isEmpty());
+    QVERIFY(!clear->isVisible());
+    QCOMPARE(visibleCaptions().size(), rows);
+    typeText(searchField(), "фотосинтез");
 
     searchField()->setFocus();
     QTest::keyClick(searchField(), Qt::Key_Escape);

@@ -273,6 +273,13 @@ TEST_F(FillTool, AnswersHelpAndVersionAndFillsBothLanguages)
     ASSERT_NE(first, std::string::npos);
     EXPECT_NE(text.find("77-К", first + 1), std::string::npos) << "the number in one text only";
     EXPECT_FALSE(std::filesystem::exists(temp.path() / u8path("both (каз).rtf")));
+
+    // A contract is two files, the Kazakh one named beside the Russian.
+    if (!HasKazakhText(6))
+        return;
+    ASSERT_EQ(RunTool("6 document_number=78 -o " + in("contract.rtf") + " --lang both").status, 0);
+    EXPECT_NE(rtf::DocumentText(readFile(temp.path() / "contract.rtf")).find("ТРУДОВОЙ ДОГОВОР № 78"), std::string::npos);
+    EXPECT_NE(rtf::DocumentText(readFile(temp.path() / u8path("contract (каз).rtf"))).find("78"), std::string::npos);
 }
 
 TEST_F(FillTool, TakesTheKeptEmployersRequisites)

@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{"врач", Instrumental, "врачом", true},
                       PositionCase{"шеф-повар", Prepositional, "шеф-поваре", true},
                       PositionCase{"атташе", Genitive, "атташе", false},
-                      PositionCase{"HR-менеджер", Genitive, "HR-менеджер", false}));
+                      PositionCase{"HR-менеджер", Genitive, "HR-менеджера", true},
+                      PositionCase{"Manager", Genitive, "Manager", false}));
 
 TEST(AmountInWords, RussianAndKazakh)
 {
@@ -101,6 +102,7 @@ TEST(AmountInWords, RussianAndKazakh)
     EXPECT_EQ(AmountInWords("2 000 000", Russian), "два миллиона тенге 00 тиын");
     EXPECT_EQ(AmountInWords("11 214,07", Russian), "одиннадцать тысяч двести четырнадцать тенге 07 тиын");
     EXPECT_EQ(AmountInWords("0", Kazakh), "нөл теңге 00 тиын");
+    EXPECT_EQ(AmountInWords("412 500", Russian, false), "четыреста двенадцать тысяч пятьсот");
     EXPECT_EQ(AmountInWords("12,345", Russian), std::nullopt);
     EXPECT_EQ(AmountInWords("сто", Russian), std::nullopt);
 }
