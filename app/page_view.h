@@ -62,6 +62,9 @@ public:
     // Scrolls so that the characters are in view.
     void ensureVisible(TextRange range);
 
+    // True while the document is still being laid out after its first screen.
+    bool isLayingOut() const { return m_keepRows.isActive(); }
+
     // Where the pages are, at the current zoom and scroll, in the viewport.
     QRectF pageRect(int page) const;
 

@@ -212,7 +212,15 @@ void ViewTest::paragraphFormats() {
     QCOMPARE(tabs.size(), 1);
     QCOMPARE(tabs.first().type, QTextOption::RightTab);
     QCOMPARE(tabs.first().position / velmora::kLayoutScale, 600.0);
-    QCOMPARE(document->blockCount(), 4);
+    // Four paragraphs, and before the first, whose space before Qt would leave
+    // out, a block of no height that carries the page.
+    QCOMPARE(document->blockCount(), 5);
+    const QTextBlockFormat spacer = document->begin().blockFormat();
+    QVERIFY(document->begin().text().isEmpty());
+    QCOMPARE(spacer.lineHeightType(), int(QTextBlockFormat::FixedHeight));
+    QCOMPARE(spacer.lineHeight(), 0.0);
+    QVERIFY(spacer.hasProperty(velmora::kSectionPaperWidth));
+    QVERIFY(!centred.hasProperty(velmora::kSectionPaperWidth));
 }
 
 // A style's first-line indent holds where the paragraph writes no indents of
