@@ -767,11 +767,7 @@ void TForm1::EmployerRequisites1Click()
 
 std::span<const std::byte> TForm1::storedDocumentAt(int position, velmora::DocumentLanguage language) const
 {
-    const auto name = velmora::ResourceNameOf(position);
-    const auto document = velmora::StoredDocumentAt(position, language);
-    if (!document)
-        throw velmora::LibraryError(velmora::ErrorKind::ResourceNotFound, name.value_or(std::string()));
-    return *document;
+    return velmora::RequireStoredDocumentAt(position, language);
 }
 
 void TForm1::reportOpenedNew(const std::filesystem::path& file)

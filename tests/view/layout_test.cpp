@@ -152,6 +152,11 @@ void LayoutTest::measures_data() {
         << QByteArray("{\\rtf1\\trowd\\trgaph108\\clbrdrl\\brdrs\\brdrw15\\clbrdrr\\brdrs\\brdrw15\\cellx1608"
                       "\\pard\\intbl x\\cell\\row\\pard\\par}")
         << QStringLiteral("cell width") << 92.8 << 0.0 << 0.5;
+    // The mark's size goes into the cell's first block without losing the cell's format.
+    QTest::newRow("cell text: an empty 11 pt cell keeps its padding")
+        << QByteArray("{\\rtf1\\trowd\\trgaph108\\clbrdrl\\brdrs\\brdrw15\\clbrdrr\\brdrs\\brdrw15\\cellx1608"
+                      "\\cellx3000\\pard\\intbl\\fs22\\cell\\pard\\intbl x\\cell\\row\\pard\\par}")
+        << QStringLiteral("cell width") << 92.8 << 0.0 << 0.5;
     QTest::newRow("cell text: the cell's own padding")
         << QByteArray("{\\rtf1\\trowd\\trgaph108\\clpadt0\\clpadft3\\clpadr30\\clpadfr3\\cellx1608"
                       "\\pard\\intbl x\\cell\\row\\pard\\par}")
