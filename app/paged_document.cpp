@@ -273,12 +273,100 @@ void PagedDocument::Undo(const Section::KeepFix& fix) {
 }
 
 void PagedDocument::UndoKeptRows(Section& section) {
-    if (section.keepFixes.empty()) return;
+    if (section.keepFixes.empty() && section.widowFixes.empty()) return;
     QTextCursor edit(section.document);
     edit.beginEditBlock();  // one relayout for all changes, not one for each
     for (auto it = section.keepFixes.rbegin(); it != section.keepFixes.rend(); ++it) Undo(*it);
+    for (const int number : section.widowFixes) SetBreakBefore(section.document->findBlockByNumber(number), false);
     edit.endEditBlock();
     section.keepFixes.clear();
+    section.widowFixes.clear();
+}
+
+// Paragraphs with widow control never leave their first line alone at the
+// foot of a page, nor (up to three lines) their last at the head of the next:
+// such a paragraph starts the next page. (A longer one would lend a line to
+// the next page instead, which Qt's layout cannot; it stays as it is.) As
+// with rows, every case is mended at once and a pass takes back the moves
+// that what moved before them made needless.
+void PagedDocument::KeepLinesTogether(Section& section) {
+    QTextDocument* document = section.document;
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    const qreal height = section.geometry.paper.height() * kLayoutScale;
+    const qreal bottom = section.geometry.margins.bottom() * kLayoutScale;
+    const auto pageOf = [&](qreal y) { return static_cast<int>(y / height); };
+    std::vector<QTextBlock> candidates;
+    for (QTextFrame::iterator it = document->rootFrame()->begin(); !it.atEnd(); ++it)
+        if (!it.currentFrame() && it.currentBlock().blockFormat().boolProperty(kWidowControl) &&
+            BreakKindOf(it.currentBlock()) == BreakKind::None)
+            candidates.push_back(it.currentBlock());
+    if (candidates.empty()) return;
+    std::vector<int> given;  // paragraphs whose move was taken back: one try more each
+    constexpr int kMostPasses = 12;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        (void)document->pageCount();
+        bool changed = false;
+        QTextCursor edit(document);
+        edit.beginEditBlock();
+        for (auto it = section.widowFixes.begin(); it != section.widowFixes.end();) {
+            // Would the paragraph split badly where it stood without the move?
+            const QTextBlock block = document->findBlockByNumber(*it);
+            const QTextBlock before = block.previous();
+            const QTextLayout* lines = block.layout();
+            bool needed = false;
+            if (before.isValid() && lines && lines->lineCount() >= 2) {
+                const QRectF above = layout->blockBoundingRect(before);
+                const qreal start = above.bottom() + std::max(block.blockFormat().topMargin(), before.blockFormat().bottomMargin());
+                const qreal room = (pageOf(above.bottom() - 1) + 1) * height - bottom - start;
+                int fit = 0;
+                qreal used = 0;
+                for (int i = 0; i < lines->lineCount(); ++i) {
+                    used += lines->lineAt(i).height();
+                    if (used > room) break;
+                    ++fit;
+                }
+                const int count = lines->lineCount();
+                needed = (fit == 1) || (fit > 0 && count - fit == 1);
+            }
+            if (needed) {
+                ++it;
+                continue;
+            }
+            SetBreakBefore(block, false);
+            given.push_back(*it);
+            it = section.widowFixes.erase(it);
+            changed = true;
+        }
+        if (changed) {
+            edit.endEditBlock();
+            continue;
+        }
+        for (const QTextBlock& block : candidates) {
+            const QTextLayout* lines = block.layout();
+            const int count = lines ? lines->lineCount() : 0;
+            if (count < 2) continue;
+            const int number = block.blockNumber();
+            if (std::find(section.widowFixes.begin(), section.widowFixes.end(), number) != section.widowFixes.end() ||
+                std::count(given.begin(), given.end(), number) >= 2)
+                continue;
+            const qreal top = layout->blockBoundingRect(block).top();
+            const auto lineTop = [&](int i) { return top + lines->lineAt(i).y(); };
+            const bool orphan = pageOf(lineTop(0)) != pageOf(lineTop(1));
+            const bool widow = pageOf(lineTop(count - 1)) != pageOf(lineTop(count - 2));
+            if (!orphan && !(widow && count <= 3)) continue;
+            SetBreakBefore(block, true);
+            section.widowFixes.push_back(number);
+            changed = true;
+        }
+        edit.endEditBlock();
+        if (!changed) break;
+    }
+}
+
+void PagedDocument::SetBreakBefore(const QTextBlock& block, bool on) {
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+    QTextCursor(block).setBlockFormat(format);
 }
 
 // Qt splits a row whose cells do not fit on the page, and moves a row to the
@@ -425,7 +513,10 @@ void PagedDocument::layOut(Flow flow, qreal width, bool keepRows) {
             SetRootMargins(document, section.geometry.margins * kLayoutScale);
             const QSizeF paper = section.geometry.paper * kLayoutScale;
             if (document->pageSize() != paper) document->setPageSize(paper);
-            if (keepRows) KeepRowsWhole(section);
+            if (keepRows) {
+                KeepRowsWhole(section);
+                KeepLinesTogether(section);
+            }
         } else {
             const qreal margin = kWindowMargin * kLayoutScale;
             SetRootMargins(document, QMarginsF(margin, margin, margin, margin));
@@ -442,7 +533,9 @@ bool PagedDocument::keepRowsWhole() {
     for (Section& section : m_sections) {
         const int before = section.document->pageCount();
         KeepRowsWhole(section);
-        changed = changed || !section.keepFixes.empty() || section.document->pageCount() != before;
+        KeepLinesTogether(section);
+        changed = changed || !section.keepFixes.empty() || !section.widowFixes.empty() ||
+                  section.document->pageCount() != before;
     }
     if (changed) collectPages();
     return changed;

@@ -19,6 +19,7 @@
 
 class QMimeData;
 class QPainter;
+class QTextBlock;
 class QTextDocument;
 class QTextTable;
 
@@ -115,12 +116,17 @@ private:
             std::vector<std::pair<int, qreal>> paddings;
         };
         std::vector<KeepFix> keepFixes;
+        // Paragraphs moved to the next page, by block number, so that no first
+        // or last line of theirs stands alone.
+        std::vector<int> widowFixes;
     };
     static void ShowBreaks(const Section& section, Flow flow);
     void collectPages();
     void paintSide(QPainter* painter, const Page& page, bool header) const;
     QTextDocument* sideFor(const Page& page, bool header) const;
     static void KeepRowsWhole(Section& section);
+    static void KeepLinesTogether(Section& section);
+    static void SetBreakBefore(const QTextBlock& block, bool on);
     static void UndoKeptRows(Section& section);
     static void Undo(const Section::KeepFix& fix);
     static std::vector<qreal> PageWidths(const Section& section, int count);

@@ -59,6 +59,8 @@ constexpr std::array<TCatalogEntry, kDocumentCount> kCatalog{{
     entry(43, "Приказ_о_направлении_работника_в_командировку"),
     entry(44, "Приказ_об_отзыве_из_оплачиваемого_ежегодного_трудового_отпуска"),
     entry(45, "Приказ_о_совмещении_должностей_и_замещении"),
+    entry(46, "Приказ_о_привлечении_к_сверхурочной_работе"),
+    entry(47, "Приказ_о_привлечении_к_работе_в_выходной_день"),
 }};
 
 // Every entry sits at its own position, none left out (an entry missing from the

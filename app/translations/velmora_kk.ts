@@ -541,6 +541,14 @@
         <translation>Құжаттар</translation>
     </message>
     <message>
+        <source>Guidance</source>
+        <translation>Түсіндірме</translation>
+    </message>
+    <message>
+        <source>%1 (guidance)</source>
+        <translation>%1 (түсіндірме)</translation>
+    </message>
+    <message>
         <source>Fill From Table…</source>
         <translation>Кесте бойынша толтыру…</translation>
     </message>

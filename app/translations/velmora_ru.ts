@@ -541,6 +541,14 @@
         <translation>Документы</translation>
     </message>
     <message>
+        <source>Guidance</source>
+        <translation>Пояснения</translation>
+    </message>
+    <message>
+        <source>%1 (guidance)</source>
+        <translation>%1 (пояснения)</translation>
+    </message>
+    <message>
         <source>Fill From Table…</source>
         <translation>Заполнить по таблице…</translation>
     </message>

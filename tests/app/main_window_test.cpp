@@ -176,9 +176,14 @@ void MainWindowTest::startsWithTheCatalogueFocusedAndAnEmptyView()
     QCOMPARE(m_window->windowTitle(), QString("Velmora в РК"));
 
     const auto* pages = m_window->findChild<QTabWidget*>("PageControl1");
+    // The Kazakh and guidance pages wait for a template that has them.
     QVERIFY(pages->isTabVisible(0));
     QVERIFY(!pages->isTabVisible(1));
+    QVERIFY(!pages->isTabVisible(2));
     QCOMPARE(pages->tabText(0), QString("Документ"));
+    QCOMPARE(pages->tabText(1), QString("Казахский"));
+    QCOMPARE(pages->tabText(2), QString("Guidance"));
+    QVERIFY(m_window->findChild<velmora::PageView*>("RichEdit2")->document()->isEmpty());
     QVERIFY(m_errors.isEmpty());
 }
 
@@ -657,7 +662,12 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
     QCOMPARE(m_errors.size(), 2);
     QVERIFY2(m_errors[0].contains("scratch file"), qPrintable(m_errors[0]));
     QVERIFY(readFile(kept) == storedText("t_7"));
-    QVERIFY(!std::filesystem::exists(folder.SecondScratchPath()));
+    // k.rtf holds the Kazakh page's text, when the template has one, and nothing else.
+    const auto kazakh = velmora::StoredDocumentAt(6, velmora::DocumentLanguage::Kazakh);
+    QCOMPARE(std::filesystem::exists(folder.SecondScratchPath()), kazakh.has_value());
+    if (kazakh)
+        QVERIFY(readFile(folder.SecondScratchPath())
+                == std::string(reinterpret_cast<const char*>(kazakh->data()), kazakh->size()));
 }
 
 void MainWindowTest::tooltipsAndSplitterAreRemembered()
