@@ -49,8 +49,10 @@ PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent) {
         if (m_layout != Layout::Pages || !m_paged->keepRowsWhole()) return;
         Anchor anchor = anchorAt(QPointF(0, 0));
         anchor.page = -1;  // the pages change: keep the text in place
+        const bool atTop = verticalScrollBar()->value() == 0;
         arrange();
         restore(anchor);
+        if (atTop) verticalScrollBar()->setValue(0);  // a fresh document stays at its top
         viewport()->update();
     });
     m_layOutMore.setInterval(0);
