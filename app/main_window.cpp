@@ -575,23 +575,35 @@ void TForm1::TreeView1Change()
 void TForm1::showOtherPagesAt(int position)
 {
     const bool kazakh = velmora::HasKazakhText(position);
-    const auto guidance = velmora::GuidanceAt(position);
+    const bool guidance = velmora::GuidanceAt(position).has_value();
+    // Only the page shown is built now: building all three would double what a
+    // selection costs. The others are built when first shown.
+    m_kazakhPending = position;
+    m_guidancePending = position;
     m_arrangingPages = true;
     ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet2), kazakh);
-    ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet3), guidance.has_value());
+    ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet3), guidance);
     showChosenPage();
     m_arrangingPages = false;
+    loadShownPage();
+}
 
-    if (guidance)
-        m_guidanceView->LoadRichText(std::string_view(reinterpret_cast<const char*>(guidance->data()), guidance->size()));
-    else
-        m_guidanceView->Clear();
-    try {
-        velmora::ShowKazakhDocumentAt(position, *m_kazakhView, m_workFolder);
-    } catch (...) {
-        // Never the last template's Kazakh text under this one's name.
-        m_kazakhView->Clear();
-        throw;
+void TForm1::loadShownPage()
+{
+    if (shownPage() == Page::Guidance && m_guidancePending) {
+        const auto guidance = velmora::GuidanceAt(*std::exchange(m_guidancePending, std::nullopt));
+        if (guidance)
+            m_guidanceView->LoadRichText(std::string_view(reinterpret_cast<const char*>(guidance->data()), guidance->size()));
+        else
+            m_guidanceView->Clear();
+    } else if (shownPage() == Page::Kazakh && m_kazakhPending) {
+        try {
+            velmora::ShowKazakhDocumentAt(*std::exchange(m_kazakhPending, std::nullopt), *m_kazakhView, m_workFolder);
+        } catch (...) {
+            // Never the last template's Kazakh text under this one's name.
+            m_kazakhView->Clear();
+            throw;
+        }
     }
 }
 
@@ -630,6 +642,7 @@ void TForm1::pageChanged()
         return;
     m_chosenPage = shownPage();
     QSettings().setValue(kPageKey, QString::fromLatin1(pageName(m_chosenPage)));
+    velmora::RunHandler([this] { loadShownPage(); });
 }
 
 void TForm1::switchPage(int step)

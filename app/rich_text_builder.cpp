@@ -250,7 +250,7 @@ void RichTextBuilder::OnParagraphEnd(const rtf::ParagraphFormat& p) {
     }
     // An empty paragraph is as high as its mark's font.
     // Merged, not set: a cell's first block carries the cell's own format.
-    if (m_cursor.block().length() == 1 && p.markSize != 24) {
+    if (m_cursor.block().length() == 1) {
         QTextCharFormat mark;
         if (m_haveFormat && m_runFormat.hasProperty(QTextFormat::FontFamilies))
             mark.setFontFamilies(m_runFormat.fontFamilies().toStringList());

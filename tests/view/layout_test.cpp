@@ -186,6 +186,8 @@ void LayoutTest::measures_data() {
     // An empty paragraph is a line of its mark's font: 8 pt here, two thirds of a 12 pt line.
     QTest::newRow("spacing: an empty paragraph at its mark's size")
         << QByteArray("{\\rtf1\\fs16 A\\par\\par B\\par}") << QStringLiteral("gap A B") << 0.0 << 2.0 / 3 << 1.0;
+    QTest::newRow("spacing: an empty paragraph after a larger heading at its own size")
+        << QByteArray("{\\rtf1\\fs48 A\\par\\pard\\plain\\par B\\par}") << QStringLiteral("gap A B") << 0.0 << 1.0 << 1.0;
     QTest::newRow("spacing: in a cell too")
         << QByteArray("{\\rtf1\\trowd\\cellx3000\\pard\\intbl\\sa120 A\\par\\pard\\intbl\\sb120 B\\cell\\row\\pard\\par}")
         << QStringLiteral("gap A B") << 16.0 << 0.0 << 0.5;
