@@ -4,6 +4,8 @@
 
 #include "document_sink.h"
 
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
@@ -15,6 +17,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -503,6 +506,13 @@ std::vector<qreal> PagedDocument::PageWidths(const Section& section, int count) 
 }
 
 void PagedDocument::layOut(Flow flow, qreal width, bool keepRows) {
+    holdLayoutSteps(false);
+    m_next = {};
+    setUp(flow, width, keepRows);
+    collectPages();
+}
+
+void PagedDocument::setUp(Flow flow, qreal width, bool keepRows) {
     m_flow = flow;
     m_width = width;
     for (Section& section : m_sections) {
@@ -524,11 +534,103 @@ void PagedDocument::layOut(Flow flow, qreal width, bool keepRows) {
             if (document->pageSize() != column) document->setPageSize(column);
         }
     }
-    collectPages();
+}
+
+namespace {
+
+// Lets no timer reach the object it watches: Qt's layout steps.
+class TimerHold final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+};
+
+}  // namespace
+
+void PagedDocument::holdLayoutSteps(bool hold) {
+    if (hold == (m_stepHold != nullptr)) return;
+    if (hold) m_stepHold = std::make_unique<TimerHold>();
+    for (const Section& section : m_sections) {
+        if (hold) section.document->documentLayout()->installEventFilter(m_stepHold.get());
+        else section.document->documentLayout()->removeEventFilter(m_stepHold.get());
+    }
+    if (!hold) m_stepHold.reset();
+}
+
+void PagedDocument::layOutFirst(qreal height) {
+    holdLayoutSteps(false);
+    setUp(Flow::Pages, 0, false);
+    // Setting the paper starts Qt's layout afresh, lazily: nothing is laid out
+    // until asked for, and then only up to what is asked for.
+    holdLayoutSteps(true);
+    m_next = {0, m_sections.front().document->rootFrame()->begin(), 0};
+    const qreal wanted = height * kLayoutScale;
+    QAbstractTextDocumentLayout* layout = m_sections.front().document->documentLayout();
+    while (!m_next.child.atEnd() && m_next.bottom < wanted) {
+        if (const QTextBlock block = m_next.child.currentBlock(); block.isValid())
+            m_next.bottom = std::max(m_next.bottom, layout->blockBoundingRect(block).bottom());
+        ++m_next.child;
+    }
+    collectLaidPages();
+}
+
+bool PagedDocument::layOutMore(std::chrono::microseconds budget) {
+    if (isComplete()) return true;
+    QElapsedTimer timer;
+    timer.start();
+    bool first = true;
+    while (m_next.section >= 0 && (first || timer.nsecsElapsed() / 1000 < budget.count())) {
+        first = false;
+        Section& section = m_sections[static_cast<std::size_t>(m_next.section)];
+        if (m_next.child.atEnd()) {
+            (void)section.document->pageCount();  // whatever the walk left: the text's end
+            const int next = m_next.section + 1;
+            if (next < static_cast<int>(m_sections.size()))
+                m_next = {next, m_sections[static_cast<std::size_t>(next)].document->rootFrame()->begin(), 0};
+            else
+                m_next.section = -1;
+            continue;
+        }
+        // A table is laid out whole with the paragraph after it.
+        if (const QTextBlock block = m_next.child.currentBlock(); block.isValid())
+            m_next.bottom = std::max(m_next.bottom, section.document->documentLayout()->blockBoundingRect(block).bottom());
+        ++m_next.child;
+    }
+    if (isComplete()) {
+        holdLayoutSteps(false);
+        collectPages();
+    } else {
+        collectLaidPages();
+    }
+    return isComplete();
+}
+
+void PagedDocument::collectLaidPages() {
+    // The sections before the one being laid out are whole; of that one, the
+    // pages its laid-out text reaches, on its paper (pages widened by what
+    // reaches past it show once all is laid out).
+    collectPages(m_next.section);
+    const Section& section = m_sections[static_cast<std::size_t>(m_next.section)];
+    const qreal height = section.geometry.paper.height() * kLayoutScale;
+    const int count = std::max(1, static_cast<int>(std::ceil(m_next.bottom / height)));
+    for (int i = 0; i < count; ++i) {
+        Page page{m_next.section, i, section.geometry.paper};
+        page.order = static_cast<int>(m_pages.size());
+        page.textSection = m_pages.empty() ? 0 : m_pages.back().textSection;
+        m_pages.push_back(page);
+    }
+    // A first page of each section still to come, on its paper: the view's width
+    // follows the widest paper from the start.
+    for (std::size_t next = static_cast<std::size_t>(m_next.section) + 1; next < m_sections.size(); ++next) {
+        Page page{static_cast<int>(next), 0, m_sections[next].geometry.paper};
+        page.order = static_cast<int>(m_pages.size());
+        page.textSection = m_pages.back().textSection;
+        m_pages.push_back(page);
+    }
 }
 
 bool PagedDocument::keepRowsWhole() {
     if (m_flow != Flow::Pages) return false;
+    layOutMore(std::chrono::microseconds::max());
     bool changed = false;
     for (Section& section : m_sections) {
         const int before = section.document->pageCount();
@@ -541,11 +643,13 @@ bool PagedDocument::keepRowsWhole() {
     return changed;
 }
 
-void PagedDocument::collectPages() {
+void PagedDocument::collectPages(int sections) {
     m_pages.clear();
+    if (sections < 0) sections = static_cast<int>(m_sections.size());
     for (Section& section : m_sections) {
         QTextDocument* document = section.document;
         const int index = static_cast<int>(&section - m_sections.data());
+        if (index >= sections) break;
         section.firstPage = static_cast<int>(m_pages.size());
         if (m_flow == Flow::Pages) {
             const int count = std::max(1, document->pageCount());

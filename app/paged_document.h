@@ -10,8 +10,10 @@
 #include <QRectF>
 #include <QTextCharFormat>
 #include <QTextFormat>
+#include <QTextFrame>
 #include <QString>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
@@ -66,6 +68,15 @@ public:
     // would split, unless `keepRows` is false: that costs a layout more, which
     // keepRowsWhole() does when it is asked for.
     void layOut(Flow flow, qreal width = 0, bool keepRows = true);
+    // Lays the text out on its pages as layOut(Flow::Pages, 0, false) does, but
+    // only as far as the first `height` pixels (at 100 %): what the first screen
+    // shows. pages() holds the pages laid out so far; layOutMore() does the rest.
+    void layOutFirst(qreal height);
+    // Lays out more of what layOutFirst() left for about `budget` (at least one
+    // paragraph or table); true once all is laid out and the pages are final.
+    bool layOutMore(std::chrono::microseconds budget);
+    bool isComplete() const { return m_next.section < 0; }
+
     // Moves the rows to be kept whole after a layOut() that left them;
     // returns whether any page changed.
     bool keepRowsWhole();
@@ -121,7 +132,8 @@ private:
         std::vector<int> widowFixes;
     };
     static void ShowBreaks(const Section& section, Flow flow);
-    void collectPages();
+    // The pages of the first `sections` sections (all of them when negative).
+    void collectPages(int sections = -1);
     void paintSide(QPainter* painter, const Page& page, bool header) const;
     QTextDocument* sideFor(const Page& page, bool header) const;
     static void KeepRowsWhole(Section& section);
@@ -130,8 +142,24 @@ private:
     static void UndoKeptRows(Section& section);
     static void Undo(const Section::KeepFix& fix);
     static std::vector<qreal> PageWidths(const Section& section, int count);
+    void setUp(Flow flow, qreal width, bool keepRows);
+    void collectLaidPages();
+    void holdLayoutSteps(bool hold);
     int sectionOf(int position) const;
     QRectF pageArea(const Page& page) const;
+
+    // Where layOutFirst() and layOutMore() have got to: the next paragraph or
+    // table of a section's top level to lay out, and how far down its section's
+    // text is laid out (layout units). No section: all is laid out.
+    struct Progress {
+        int section = -1;
+        QTextFrame::iterator child;
+        qreal bottom = 0;
+    };
+    Progress m_next;
+    // Qt's own layout goes on in steps that grow to the whole document, each
+    // holding the event loop; while layOutMore() lays out in slices they wait.
+    std::unique_ptr<QObject> m_stepHold;
 
     QTextDocument* m_document;
     std::vector<Section> m_sections;

@@ -249,10 +249,13 @@ void RichTextBuilder::OnParagraphEnd(const rtf::ParagraphFormat& p) {
         m_cursor.setBlockFormat(paragraph);
     }
     // An empty paragraph is as high as its mark's font.
-    if (m_cursor.block().length() == 1 && p.markSize != 24) {
-        QTextCharFormat mark = m_haveFormat ? m_runFormat : QTextCharFormat();
+    // Merged, not set: a cell's first block carries the cell's own format.
+    if (m_cursor.block().length() == 1) {
+        QTextCharFormat mark;
+        if (m_haveFormat && m_runFormat.hasProperty(QTextFormat::FontFamilies))
+            mark.setFontFamilies(m_runFormat.fontFamilies().toStringList());
         mark.setFontPointSize(p.markSize / 2.0 * kLayoutScale);
-        m_cursor.setBlockCharFormat(mark);
+        m_cursor.mergeBlockCharFormat(mark);
     }
     m_needBlock = true;
     // A paragraph that starts a page gets a break block before it, unless it

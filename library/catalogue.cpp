@@ -61,6 +61,8 @@ constexpr std::array<TCatalogEntry, kDocumentCount> kCatalog{{
     entry(45, "Приказ_о_совмещении_должностей_и_замещении"),
     entry(46, "Приказ_о_привлечении_к_сверхурочной_работе"),
     entry(47, "Приказ_о_привлечении_к_работе_в_выходной_день"),
+    entry(48, "Приказ_об_отстранении_от_работы"),
+    entry(49, "Соглашение_о_расторжении_трудового_договора"),
 }};
 
 // Every entry sits at its own position, none left out (an entry missing from the

@@ -152,6 +152,11 @@ void LayoutTest::measures_data() {
         << QByteArray("{\\rtf1\\trowd\\trgaph108\\clbrdrl\\brdrs\\brdrw15\\clbrdrr\\brdrs\\brdrw15\\cellx1608"
                       "\\pard\\intbl x\\cell\\row\\pard\\par}")
         << QStringLiteral("cell width") << 92.8 << 0.0 << 0.5;
+    // The mark's size goes into the cell's first block without losing the cell's format.
+    QTest::newRow("cell text: an empty 11 pt cell keeps its padding")
+        << QByteArray("{\\rtf1\\trowd\\trgaph108\\clbrdrl\\brdrs\\brdrw15\\clbrdrr\\brdrs\\brdrw15\\cellx1608"
+                      "\\cellx3000\\pard\\intbl\\fs22\\cell\\pard\\intbl x\\cell\\row\\pard\\par}")
+        << QStringLiteral("cell width") << 92.8 << 0.0 << 0.5;
     QTest::newRow("cell text: the cell's own padding")
         << QByteArray("{\\rtf1\\trowd\\trgaph108\\clpadt0\\clpadft3\\clpadr30\\clpadfr3\\cellx1608"
                       "\\pard\\intbl x\\cell\\row\\pard\\par}")
@@ -181,6 +186,8 @@ void LayoutTest::measures_data() {
     // An empty paragraph is a line of its mark's font: 8 pt here, two thirds of a 12 pt line.
     QTest::newRow("spacing: an empty paragraph at its mark's size")
         << QByteArray("{\\rtf1\\fs16 A\\par\\par B\\par}") << QStringLiteral("gap A B") << 0.0 << 2.0 / 3 << 1.0;
+    QTest::newRow("spacing: an empty paragraph after a larger heading at its own size")
+        << QByteArray("{\\rtf1\\fs48 A\\par\\pard\\plain\\par B\\par}") << QStringLiteral("gap A B") << 0.0 << 1.0 << 1.0;
     QTest::newRow("spacing: in a cell too")
         << QByteArray("{\\rtf1\\trowd\\cellx3000\\pard\\intbl\\sa120 A\\par\\pard\\intbl\\sb120 B\\cell\\row\\pard\\par}")
         << QStringLiteral("gap A B") << 16.0 << 0.0 << 0.5;
