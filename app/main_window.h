@@ -93,6 +93,8 @@ private:
     // The pages a template has beside its document, and the chosen one among them.
     void showOtherPagesAt(int position);
     void showChosenPage();
+    // Builds the page shown when it still waits for the selected template's text.
+    void loadShownPage();
     void pageChanged();
     QWidget* pageWidget(Page page) const;
     // The language that Send, New Document and Fill In act on: the Kazakh text on
@@ -118,6 +120,8 @@ private:
     std::unique_ptr<velmora::DocumentView> m_guidanceView;
     Page m_chosenPage = Page::Document;
     bool m_arrangingPages = false;  // page changes the program makes are no user's choice
+    std::optional<int> m_kazakhPending;    // the template whose Kazakh text the page waits for
+    std::optional<int> m_guidancePending;  // the same for the guidance
     std::future<std::unique_ptr<velmora::search::TemplateIndex>> m_indexBuild;  // started with the window
     std::unique_ptr<velmora::search::TemplateIndex> m_index;
     QTreeWidgetItem* m_moreHeading = nullptr;  // "More templates", above the group's entries

@@ -2,13 +2,14 @@
 // real window at its own size (offscreen).
 //
 // BM_SelectionToPaint/T_N: the entry selected in the list, as a click or an
-// arrow key does (r.rtf extracted, read, built, shown in the page view), to its
-// first screen painted. In each iteration the same document is also shown in a
+// arrow key does (r.rtf extracted, read, built, shown in the page view; its Kazakh
+// text through k.rtf and its guidance shown on their pages too), to its first
+// screen painted. In each iteration the same document is also shown in a
 // plain QTextEdit of the view's size (bench/plain_text_edit.h): the counters
 // `plain_ms` and `ratio` compare the two from the same run. Goals: a 60 Hz frame
 // (16.7 ms) and at most 1.2 times the plain view.
-// BM_SelectionSettled/T_N: the same until the whole document is laid out and
-// the scroll bar is final.
+// BM_SelectionSettled/T_N: the same until the whole document (and its Kazakh
+// text and guidance) is laid out and the scroll bar is final.
 // BM_TypeQuery/...: a query typed letter by letter into the search field, each
 // key to the list (and the view, when its marks change) repainted, against a
 // naive filter (each caption's `contains`) of a list of the same captions in the
@@ -50,6 +51,8 @@ struct Window {
     TForm1 form{velmora::WorkFolder(std::filesystem::path(folder.path().toStdString()) / "XELD"),
                 std::make_unique<NoOpener>()};
     velmora::PageView* view = form.findChild<velmora::PageView*>("RichEdit1");
+    velmora::PageView* kazakhView = form.findChild<velmora::PageView*>("RichEdit2");
+    velmora::PageView* guidanceView = form.findChild<velmora::PageView*>("RichEdit3");
     QTreeWidget* list = form.findChild<QTreeWidget*>("TreeView1");
     QLineEdit* search = form.findChild<QLineEdit*>("SearchEdit");
     QImage screen;
@@ -76,9 +79,13 @@ struct Window {
         QPainter painter(&screen);
         viewport->render(&painter);
     }
-    // Until the view has nothing more to do: the whole document laid out.
+    // Until the views have nothing more to do: the whole document laid out, its
+    // Kazakh text and guidance too.
+    bool LayingOut() const {
+        return view->isLayingOut() || kazakhView->isLayingOut() || guidanceView->isLayingOut();
+    }
     void Settle() {
-        for (int round = 0; round < 1000 && view->isLayingOut(); ++round)
+        for (int round = 0; round < 1000 && LayingOut(); ++round)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::processEvents();
     }

@@ -662,12 +662,11 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
     QCOMPARE(m_errors.size(), 2);
     QVERIFY2(m_errors[0].contains("scratch file"), qPrintable(m_errors[0]));
     QVERIFY(readFile(kept) == storedText("t_7"));
-    // k.rtf holds the Kazakh page's text, when the template has one, and nothing else.
+    // k.rtf, once the Kazakh page was shown, holds its text and never what was saved here.
     const auto kazakh = velmora::StoredDocumentAt(6, velmora::DocumentLanguage::Kazakh);
-    QCOMPARE(std::filesystem::exists(folder.SecondScratchPath()), kazakh.has_value());
-    if (kazakh)
-        QVERIFY(readFile(folder.SecondScratchPath())
-                == std::string(reinterpret_cast<const char*>(kazakh->data()), kazakh->size()));
+    if (std::filesystem::exists(folder.SecondScratchPath()))
+        QVERIFY(kazakh && readFile(folder.SecondScratchPath())
+                              == std::string(reinterpret_cast<const char*>(kazakh->data()), kazakh->size()));
 }
 
 void MainWindowTest::tooltipsAndSplitterAreRemembered()
