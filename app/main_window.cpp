@@ -40,6 +40,7 @@
 #include <QTreeWidgetItem>
 
 #include <exception>
+#include <map>
 #include <utility>
 
 TForm1* Form1 = nullptr;
@@ -134,14 +135,36 @@ QTreeWidgetItem* moreTemplatesHeading(const QString& text)
     return heading;
 }
 
+// Made once for each pair of pictures: making an icon decodes its PNGs, which
+// cost a search keystroke more than the search itself.
 QIcon entryIcon(const velmora::TCatalogEntry& entry)
 {
-    QIcon icon;
-    for (int extent : {16, 32}) {
-        icon.addFile(listPicture(entry.imageIndex, extent), QSize(extent, extent), QIcon::Normal);
-        icon.addFile(listPicture(entry.selectedIndex, extent), QSize(extent, extent), QIcon::Selected);
+    static std::map<std::pair<int, int>, QIcon> made;
+    QIcon& icon = made[{entry.imageIndex, entry.selectedIndex}];
+    if (icon.isNull()) {
+        for (int extent : {16, 32}) {
+            icon.addFile(listPicture(entry.imageIndex, extent), QSize(extent, extent), QIcon::Normal);
+            icon.addFile(listPicture(entry.selectedIndex, extent), QSize(extent, extent), QIcon::Selected);
+        }
     }
     return icon;
+}
+
+// Shows `entry` with its hit count in a row of the list, touching only what
+// changes: a row that keeps its entry keeps its text, picture and tip.
+void showEntryInRow(QTreeWidgetItem* item, const velmora::TCatalogEntry& entry, int hits)
+{
+    if (item->data(0, kPositionRole).toInt() != entry.position) {
+        item->setText(0, captionText(entry));
+        item->setIcon(0, entryIcon(entry));
+        item->setData(0, kPositionRole, entry.position);
+        QString tip = item->toolTip(0);
+        tip = captionText(entry) + tip.mid(tip.indexOf(QLatin1Char('\n')));
+        item->setToolTip(0, tip);
+    }
+    const QString count = hits > 0 ? QString::number(hits) : QString();
+    if (item->text(1) != count)
+        item->setText(1, count);
 }
 
 }  // namespace
@@ -484,18 +507,12 @@ void TForm1::filterList(const QString& query)
         for (int row = 0; row < velmora::kDocumentCount; ++row) {
             QTreeWidgetItem* item = entryRow(row);
             const bool used = row < static_cast<int>(found.size());
-            item->setHidden(!used);
+            if (item->isHidden() == used)
+                item->setHidden(!used);
             if (!used)
                 continue;
             const velmora::search::SearchHit& hit = found[static_cast<std::size_t>(row)];
-            const velmora::TCatalogEntry& entry = entryAt(hit.position);
-            item->setText(0, captionText(entry));
-            item->setText(1, hit.hits > 0 ? QString::number(hit.hits) : QString());
-            item->setIcon(0, entryIcon(entry));
-            item->setData(0, kPositionRole, entry.position);
-            QString tip = item->toolTip(0);
-            tip = captionText(entry) + tip.mid(tip.indexOf(QLatin1Char('\n')));
-            item->setToolTip(0, tip);
+            showEntryInRow(item, entryAt(hit.position), hit.hits);
             if (selected && *selected == hit.position) {
                 list->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
                 item->setSelected(true);
