@@ -15,10 +15,12 @@
 // naive filter (each caption's `contains`) of a list of the same captions in the
 // same run: `per_key_ms`, `naive_ms` and `ratio` per key. Goals: at most 1.2
 // times the naive filter, and half a frame (8.3 ms) with the largest template shown.
+// BM_PrebuildMemory: what building the selected entry's neighbours ahead keeps.
 #include "document_library.h"
 #include "main_window.h"
 #include "page_view.h"
 #include "plain_text_edit.h"
+#include "rich_text_builder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,8 +36,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#ifdef __GLIBC__
+#include <malloc.h>  // mallinfo2, for the prebuild's memory
+#endif
+
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -199,6 +207,31 @@ void TypeQuery(benchmark::State& state, const QString& query, int shown) {
     window.search->clear();
 }
 
+#ifdef __GLIBC__
+// What the prebuild of the neighbours keeps: the heap a built, not yet laid
+// out document takes, for each template (counters in KiB: the largest, the
+// mean, and the two largest together, the most the window keeps).
+void PrebuildMemory(benchmark::State& state) {
+    std::vector<double> sizes;
+    for (auto _ : state) {
+        sizes.clear();
+        for (int position = 0; position < velmora::kDocumentCount; ++position) {
+            const auto stored = velmora::StoredDocumentAt(position);
+            const std::size_t before = mallinfo2().uordblks;
+            std::unique_ptr<QTextDocument> built(velmora::BuildShownDocument(
+                std::string_view(reinterpret_cast<const char*>(stored->data()), stored->size()), nullptr));
+            sizes.push_back(static_cast<double>(mallinfo2().uordblks - before) / 1024);
+        }
+    }
+    std::sort(sizes.begin(), sizes.end());
+    double total = 0;
+    for (double size : sizes) total += size;
+    state.counters["largest_kib"] = sizes.back();
+    state.counters["mean_kib"] = total / static_cast<double>(sizes.size());
+    state.counters["two_largest_kib"] = sizes.back() + sizes[sizes.size() - 2];
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -223,6 +256,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_TypeQuery/T_28_shown", TypeQuery, query, 27)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime();
+#ifdef __GLIBC__
+    benchmark::RegisterBenchmark("BM_PrebuildMemory", PrebuildMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
