@@ -43,10 +43,8 @@ BatchFillDialog::BatchFillDialog(int position, DocumentLanguage language, const 
     , m_employer(employer)
 {
     ui->setupUi(this);
-    const auto block = StoredDocumentAt(position, language);
-    if (!block)
-        throw LibraryError(ErrorKind::ResourceNotFound, ResourceNameOf(position).value_or(std::string()));
-    m_document = {reinterpret_cast<const char*>(block->data()), block->size()};
+    const auto block = RequireStoredDocumentAt(position, language);
+    m_document = {reinterpret_cast<const char*>(block.data()), block.size()};
     m_caption = DocumentCatalog()[static_cast<std::size_t>(position)].caption;
     m_fields = DocumentFieldNames(m_document);
     ui->templateLabel->setText(tr("Template: %1. One document is made for each row of the table; the employer's "

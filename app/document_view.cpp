@@ -21,14 +21,16 @@ void DocumentView::LoadRichTextFile(const std::filesystem::path& path) {
     {
         // Read-only, so that others may read the file meanwhile. Only a regular file:
         // opening a pipe planted in its place would wait for a writer for good.
+        // The reason is the check's own (a missing file), or the C library's for the
+        // open; something else in the file's place has none.
+        const std::u8string name = path.u8string();
         std::error_code error;
-        std::ifstream file;
-        if (std::filesystem::is_regular_file(path, error)) file.open(path, std::ios::binary);
-        if (!file.is_open()) {
-            const std::u8string name = path.u8string();
+        if (!std::filesystem::is_regular_file(path, error))
+            throw LibraryError(ErrorKind::CannotOpenFile, std::string(name.begin(), name.end()), error);
+        std::ifstream file(path, std::ios::binary);
+        if (!file.is_open())
             throw LibraryError(ErrorKind::CannotOpenFile, std::string(name.begin(), name.end()),
                                std::error_code(errno, std::generic_category()));
-        }
         bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         if (file.bad()) throw LibraryError(ErrorKind::FailedToLoadStream);
     }

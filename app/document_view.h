@@ -15,7 +15,7 @@ class PageView;
 
 class DocumentView final : public IDocumentView {
 public:
-    // Shows documents in `view` (the window's RichEdit1), which must outlive this.
+    // Shows documents in `view` (one of the window's pages), which must outlive this.
     explicit DocumentView(PageView* view);
 
     // Replaces the content with the file's: as RTF, or, when the bytes are not
@@ -23,6 +23,8 @@ public:
     // (the path as UTF-8) or "Failed to Load Stream".
     void LoadRichTextFile(const std::filesystem::path& path) override;
     void LoadWrittenRichText(std::span<const std::byte> document, const std::filesystem::path& path) override;
+    // The same for bytes in memory (the guidance, which never goes through a file).
+    void LoadRichText(std::string_view bytes) { ShowBytes(bytes); }
     void Clear() override;
 
 private:

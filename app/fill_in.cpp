@@ -55,10 +55,7 @@ FillInResult FillInAndOpen(QWidget* parent, int position, DocumentLanguage shown
                            const std::filesystem::path& defaultFolder, IFileOpener& opener,
                            const SavePathPrompt& prompt)
 {
-    const auto russianBlock = StoredDocumentAt(position, DocumentLanguage::Russian);
-    if (!russianBlock)
-        throw LibraryError(ErrorKind::ResourceNotFound, ResourceNameOf(position).value_or(std::string()));
-    const std::string_view russian = TextOf(*russianBlock);
+    const std::string_view russian = TextOf(RequireStoredDocumentAt(position, DocumentLanguage::Russian));
     const auto kazakhBlock = StoredDocumentAt(position, DocumentLanguage::Kazakh);
     const std::string_view kazakh = kazakhBlock ? TextOf(*kazakhBlock) : std::string_view();
 

@@ -1,5 +1,6 @@
 #include "find_bar.h"
 
+#include "clear_button.h"
 #include "page_view.h"
 #include "text_search.h"
 #include "ui_find_bar.h"
@@ -11,8 +12,17 @@
 
 namespace velmora {
 
-FindBar::FindBar(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FindBar>()) {
+FindBar::FindBar(QWidget* parent) : QWidget(parent) {}
+
+FindBar::~FindBar() = default;
+
+// Made when the bar is first shown: most sessions never open it, and its
+// buttons' pictures cost the start-up a good part of a frame.
+void FindBar::build() {
+    if (ui) return;
+    ui = std::make_unique<Ui::FindBar>();
     ui->setupUi(this);
+    AddClearButton(ui->findField);
     ui->closeButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     ui->findField->installEventFilter(this);
     connect(ui->findField, &QLineEdit::textChanged, this, &FindBar::search);
@@ -20,8 +30,6 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Fin
     connect(ui->previousButton, &QToolButton::clicked, this, &FindBar::findPrevious);
     connect(ui->closeButton, &QToolButton::clicked, this, &FindBar::close);
 }
-
-FindBar::~FindBar() = default;
 
 void FindBar::setView(PageView* view) {
     m_view = view;
@@ -33,6 +41,7 @@ void FindBar::setView(PageView* view) {
 
 void FindBar::open() {
     const bool wasHidden = isHidden();
+    build();
     show();
     ui->findField->setFocus(Qt::ShortcutFocusReason);
     ui->findField->selectAll();
@@ -40,6 +49,7 @@ void FindBar::open() {
 }
 
 void FindBar::findText(const QString& text) {
+    build();
     show();
     if (ui->findField->text() == text) search();
     else ui->findField->setText(text);
@@ -56,7 +66,7 @@ void FindBar::close() {
 }
 
 void FindBar::search() {
-    if (!m_view) return;
+    if (!m_view || !ui) return;
     m_hits = FindAll(m_view->pagedDocument(), ui->findField->text());
     // The first hit from where the reader is, not from the top.
     const int from = m_view->firstVisiblePosition();
@@ -86,7 +96,7 @@ void FindBar::showCurrent() {
 }
 
 QString FindBar::countText() const {
-    if (ui->findField->text().isEmpty()) return {};
+    if (!ui || ui->findField->text().isEmpty()) return {};
     if (m_hits.empty()) return tr("No matches");
     return tr("%1 of %2").arg(m_current + 1).arg(m_hits.size());
 }
@@ -97,7 +107,7 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event) {
         close();
         return true;
     }
-    if (watched == ui->findField && event->type() == QEvent::KeyPress) {
+    if (ui && watched == ui->findField && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             step(key->modifiers() & Qt::ShiftModifier ? -1 : 1);

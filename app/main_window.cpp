@@ -9,6 +9,7 @@
 #include "fill_dialog.h"
 #include "fill_in.h"
 #include "batch_fill_dialog.h"
+#include "clear_button.h"
 #include "reading_menus.h"
 #include "page_view.h"
 #include "template_index.h"
@@ -38,6 +39,10 @@
 #include <QToolButton>
 #include <QTreeWidgetItem>
 
+#include <exception>
+#include <map>
+#include <utility>
+
 TForm1* Form1 = nullptr;
 
 // The pictures are compiled into a static library, whose initializer the linker
@@ -52,6 +57,35 @@ namespace {
 constexpr int kPositionRole = Qt::UserRole;
 const char* const kGeometryKey = "window/geometry";
 const char* const kSplitterKey = "window/splitter";
+const char* const kPageKey = "view/page";
+// How a Kazakh text's files are named beside the Russian document's.
+constexpr std::string_view kKazakhSuffix = " (каз)";
+
+QString utf8Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const char* pageName(TForm1::Page page)
+{
+    switch (page) {
+    case TForm1::Page::Kazakh:
+        return "kazakh";
+    case TForm1::Page::Guidance:
+        return "guidance";
+    case TForm1::Page::Document:
+        break;
+    }
+    return "document";
+}
+
+TForm1::Page pageNamed(const QString& name)
+{
+    for (TForm1::Page page : {TForm1::Page::Kazakh, TForm1::Page::Guidance})
+        if (name == QLatin1String(pageName(page)))
+            return page;
+    return TForm1::Page::Document;
+}
 
 const velmora::TCatalogEntry& entryAt(int position)
 {
@@ -78,6 +112,15 @@ QString listPicture(int index, int extent)
     return extent > 16 ? name + QStringLiteral("@2x.png") : name + QStringLiteral(".png");
 }
 
+// The caption a file of the document in that language is named after.
+std::string fileCaption(std::string_view caption, velmora::DocumentLanguage language)
+{
+    std::string name(caption);
+    if (language == velmora::DocumentLanguage::Kazakh)
+        name += kKazakhSuffix;
+    return name;
+}
+
 // The heading of the group "More templates": a row that cannot be selected, so the
 // keyboard and the mouse pass over it, in bold with the list's own text colour.
 QTreeWidgetItem* moreTemplatesHeading(const QString& text)
@@ -92,14 +135,36 @@ QTreeWidgetItem* moreTemplatesHeading(const QString& text)
     return heading;
 }
 
+// Made once for each pair of pictures: making an icon decodes its PNGs, which
+// cost a search keystroke more than the search itself.
 QIcon entryIcon(const velmora::TCatalogEntry& entry)
 {
-    QIcon icon;
-    for (int extent : {16, 32}) {
-        icon.addFile(listPicture(entry.imageIndex, extent), QSize(extent, extent), QIcon::Normal);
-        icon.addFile(listPicture(entry.selectedIndex, extent), QSize(extent, extent), QIcon::Selected);
+    static std::map<std::pair<int, int>, QIcon> made;
+    QIcon& icon = made[{entry.imageIndex, entry.selectedIndex}];
+    if (icon.isNull()) {
+        for (int extent : {16, 32}) {
+            icon.addFile(listPicture(entry.imageIndex, extent), QSize(extent, extent), QIcon::Normal);
+            icon.addFile(listPicture(entry.selectedIndex, extent), QSize(extent, extent), QIcon::Selected);
+        }
     }
     return icon;
+}
+
+// Shows `entry` with its hit count in a row of the list, touching only what
+// changes: a row that keeps its entry keeps its text, picture and tip.
+void showEntryInRow(QTreeWidgetItem* item, const velmora::TCatalogEntry& entry, int hits)
+{
+    if (item->data(0, kPositionRole).toInt() != entry.position) {
+        item->setText(0, captionText(entry));
+        item->setIcon(0, entryIcon(entry));
+        item->setData(0, kPositionRole, entry.position);
+        QString tip = item->toolTip(0);
+        tip = captionText(entry) + tip.mid(tip.indexOf(QLatin1Char('\n')));
+        item->setToolTip(0, tip);
+    }
+    const QString count = hits > 0 ? QString::number(hits) : QString();
+    if (item->text(1) != count)
+        item->setText(1, count);
 }
 
 }  // namespace
@@ -112,9 +177,14 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
 {
     loadPictures();
     ui->setupUi(this);
-    // The Kazakh page exists but is never offered.
+    velmora::AddClearButton(ui->SearchEdit);
+    // The Kazakh and guidance pages show once a template that has them is selected.
+    m_chosenPage = pageNamed(QSettings().value(kPageKey).toString());
+    m_arrangingPages = true;
     ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet2), false);
+    ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet3), false);
     ui->PageControl1->setCurrentWidget(ui->TabSheet1);
+    m_arrangingPages = false;
     fillDocumentList();
     nameToolBarButtons();
     setUpStatusBar();
@@ -130,13 +200,21 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
     restoreLayout();
 
     m_view = std::make_unique<velmora::DocumentView>(ui->RichEdit1);
+    m_kazakhView = std::make_unique<velmora::DocumentView>(ui->RichEdit2);
+    m_guidanceView = std::make_unique<velmora::DocumentView>(ui->RichEdit3);
     velmora::PrepareWorkFolder(m_workFolder);
     m_view->Clear();
+    m_kazakhView->Clear();
+    m_guidanceView->Clear();
     reportEarlierFolder();
-    new velmora::ReadingMenus(this, ui.get(), [this] {
-        const auto position = selectedPosition();
-        return position ? captionText(velmora::DocumentCatalog()[*position]) : QString();
-    });
+    new velmora::ReadingMenus(this, ui.get(), [this] { return shownCaption(); });
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::pageChanged);
+    // From anywhere in the window, the list and the search field included.
+    for (const auto& [keys, step] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                     std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { switchPage(step); });
+    }
 
     const auto handle = [this](void (TForm1::*handler)()) {
         return [this, handler] { velmora::RunHandler([&] { (this->*handler)(); }); };
@@ -184,7 +262,10 @@ void TForm1::fillDocumentList()
         auto* item = new QTreeWidgetItem(QStringList{captionText(entry), QString()});
         item->setIcon(0, entryIcon(entry));
         item->setData(0, kPositionRole, entry.position);
+        // The Kazakh caption, where there is one, under the list's own.
+        const std::string_view kazakh = velmora::KazakhCaptionAt(entry.position);
         item->setToolTip(0, captionText(entry) + QLatin1Char('\n')
+                                + (kazakh.empty() ? QString() : utf8Text(kazakh) + QLatin1Char('\n'))
                                 + tr("Checked against the law as of %1").arg(checked.toString(QStringLiteral("dd.MM.yyyy"))));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -426,18 +507,12 @@ void TForm1::filterList(const QString& query)
         for (int row = 0; row < velmora::kDocumentCount; ++row) {
             QTreeWidgetItem* item = entryRow(row);
             const bool used = row < static_cast<int>(found.size());
-            item->setHidden(!used);
+            if (item->isHidden() == used)
+                item->setHidden(!used);
             if (!used)
                 continue;
             const velmora::search::SearchHit& hit = found[static_cast<std::size_t>(row)];
-            const velmora::TCatalogEntry& entry = entryAt(hit.position);
-            item->setText(0, captionText(entry));
-            item->setText(1, hit.hits > 0 ? QString::number(hit.hits) : QString());
-            item->setIcon(0, entryIcon(entry));
-            item->setData(0, kPositionRole, entry.position);
-            QString tip = item->toolTip(0);
-            tip = captionText(entry) + tip.mid(tip.indexOf(QLatin1Char('\n')));
-            item->setToolTip(0, tip);
+            showEntryInRow(item, entryAt(hit.position), hit.hits);
             if (selected && *selected == hit.position) {
                 list->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
                 item->setSelected(true);
@@ -492,10 +567,133 @@ std::optional<int> TForm1::selectedPosition() const
 void TForm1::TreeView1Change()
 {
     // A change that leaves nothing selected carries no position.
-    if (const auto position = selectedPosition()) {
+    const auto position = selectedPosition();
+    if (!position)
+        return;
+    // Every page follows the selection even when one of them fails; the first
+    // failure is reported once.
+    std::exception_ptr failure;
+    try {
         velmora::ShowDocumentAt(*position, *m_view, m_workFolder);
-        highlightHits();
+    } catch (...) {
+        failure = std::current_exception();
     }
+    try {
+        showOtherPagesAt(*position);
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    highlightHits();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TForm1::showOtherPagesAt(int position)
+{
+    const bool kazakh = velmora::HasKazakhText(position);
+    const bool guidance = velmora::GuidanceAt(position).has_value();
+    // Only the page shown is built now: building all three would double what a
+    // selection costs. The others are built when first shown.
+    m_kazakhPending = position;
+    m_guidancePending = position;
+    m_arrangingPages = true;
+    ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet2), kazakh);
+    ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet3), guidance);
+    showChosenPage();
+    m_arrangingPages = false;
+    loadShownPage();
+}
+
+void TForm1::loadShownPage()
+{
+    if (shownPage() == Page::Guidance && m_guidancePending) {
+        const auto guidance = velmora::GuidanceAt(*std::exchange(m_guidancePending, std::nullopt));
+        if (guidance)
+            m_guidanceView->LoadRichText(std::string_view(reinterpret_cast<const char*>(guidance->data()), guidance->size()));
+        else
+            m_guidanceView->Clear();
+    } else if (shownPage() == Page::Kazakh && m_kazakhPending) {
+        try {
+            velmora::ShowKazakhDocumentAt(*std::exchange(m_kazakhPending, std::nullopt), *m_kazakhView, m_workFolder);
+        } catch (...) {
+            // Never the last template's Kazakh text under this one's name.
+            m_kazakhView->Clear();
+            throw;
+        }
+    }
+}
+
+QWidget* TForm1::pageWidget(Page page) const
+{
+    switch (page) {
+    case Page::Kazakh:
+        return ui->TabSheet2;
+    case Page::Guidance:
+        return ui->TabSheet3;
+    case Page::Document:
+        break;
+    }
+    return ui->TabSheet1;
+}
+
+void TForm1::showChosenPage()
+{
+    QWidget* chosen = pageWidget(m_chosenPage);
+    const bool available = ui->PageControl1->isTabVisible(ui->PageControl1->indexOf(chosen));
+    const bool arranging = std::exchange(m_arrangingPages, true);
+    ui->PageControl1->setCurrentWidget(available ? chosen : ui->TabSheet1);
+    m_arrangingPages = arranging;
+}
+
+TForm1::Page TForm1::shownPage() const
+{
+    QWidget* shown = ui->PageControl1->currentWidget();
+    return shown == ui->TabSheet2 ? Page::Kazakh : shown == ui->TabSheet3 ? Page::Guidance : Page::Document;
+}
+
+void TForm1::pageChanged()
+{
+    // Hiding a page moves Qt's tab widget to another page: that is no choice of the user's.
+    if (m_arrangingPages)
+        return;
+    m_chosenPage = shownPage();
+    QSettings().setValue(kPageKey, QString::fromLatin1(pageName(m_chosenPage)));
+    velmora::RunHandler([this] { loadShownPage(); });
+}
+
+void TForm1::switchPage(int step)
+{
+    const int count = ui->PageControl1->count();
+    for (int index = ui->PageControl1->currentIndex(), tried = 1; tried < count; ++tried) {
+        index = (index + step + count) % count;
+        if (ui->PageControl1->isTabVisible(index)) {
+            ui->PageControl1->setCurrentIndex(index);
+            return;
+        }
+    }
+}
+
+velmora::DocumentLanguage TForm1::shownLanguage() const
+{
+    return shownPage() == Page::Kazakh ? velmora::DocumentLanguage::Kazakh : velmora::DocumentLanguage::Russian;
+}
+
+QString TForm1::shownCaption() const
+{
+    const auto position = selectedPosition();
+    if (!position)
+        return {};
+    const QString caption = captionText(entryAt(*position));
+    switch (shownPage()) {
+    case Page::Kazakh:
+        return caption + utf8Text(kKazakhSuffix);
+    case Page::Guidance:
+        return tr("%1 (guidance)").arg(caption);
+    case Page::Document:
+        break;
+    }
+    return caption;
 }
 
 void TForm1::Find1Click()
@@ -511,7 +709,7 @@ void TForm1::SendtoWord1Click()
         return;
     const std::string_view caption = entryAt(*position).caption;
     // The library says what it did: only it knows whether the file there was the user's.
-    const velmora::SendOutcome sent = velmora::SendCurrentToWord(m_workFolder, caption, *m_opener);
+    const velmora::SendOutcome sent = velmora::SendCurrentToWord(m_workFolder, caption, *m_opener, shownLanguage());
     switch (sent.kind) {
     case velmora::SendOutcome::Kind::Nothing:
         break;
@@ -538,8 +736,11 @@ void TForm1::NewFromTemplate1Click()
     const auto position = selectedPosition();
     if (!position)
         return;
+    const velmora::DocumentLanguage language = shownLanguage();
+    const std::string caption = fileCaption(entryAt(*position).caption, language);
     const auto written = velmora::SaveAndOpenNewDocument(
-        this, storedDocumentAt(*position), {entryAt(*position).caption, ui->NewFromTemplate1->text().remove(QLatin1Char('&')).remove(QStringLiteral("…")), {}},
+        this, storedDocumentAt(*position, language),
+        {caption, ui->NewFromTemplate1->text().remove(QLatin1Char('&')).remove(QStringLiteral("…")), {}},
         m_workFolder.WorkFolderPath(), *m_opener, m_savePathPrompt);
     if (written)
         reportOpenedNew(*written);
@@ -550,8 +751,9 @@ void TForm1::FillAndOpen1Click()
     const auto position = selectedPosition();
     if (!position)
         return;
-    const auto result = velmora::FillInAndOpen(this, *position, velmora::DocumentLanguage::Russian,
-                                               m_workFolder.WorkFolderPath(), *m_opener, m_savePathPrompt);
+    // On the Kazakh page the Kazakh text; the bilingual choice is the fill-in form's.
+    const auto result = velmora::FillInAndOpen(this, *position, shownLanguage(), m_workFolder.WorkFolderPath(),
+                                               *m_opener, m_savePathPrompt);
     if (!result.hasFields) {
         m_statusText->setText(tr("This template has no fields to fill in."));
         m_openFolderButton->hide();
@@ -580,13 +782,9 @@ void TForm1::EmployerRequisites1Click()
     dialog.exec();
 }
 
-std::span<const std::byte> TForm1::storedDocumentAt(int position) const
+std::span<const std::byte> TForm1::storedDocumentAt(int position, velmora::DocumentLanguage language) const
 {
-    const auto name = velmora::ResourceNameOf(position);
-    const auto document = name ? velmora::FindStoredDocument(*name) : std::nullopt;
-    if (!document)
-        throw velmora::LibraryError(velmora::ErrorKind::ResourceNotFound, name.value_or(std::string()));
-    return *document;
+    return velmora::RequireStoredDocumentAt(position, language);
 }
 
 void TForm1::reportOpenedNew(const std::filesystem::path& file)

@@ -22,6 +22,7 @@ class TForm1;
 
 namespace velmora {
 class DocumentView;
+class ReadingMenus;
 namespace search {
 class TemplateIndex;
 struct SearchResult;
@@ -41,6 +42,15 @@ public:
 
     // Replaces the save dialog of "New Document from Template" (for tests).
     void setSavePathPrompt(velmora::SavePathPrompt prompt) { m_savePathPrompt = std::move(prompt); }
+
+    // The pages beside the list: the Russian document, its Kazakh text, its guidance.
+    enum class Page { Document, Kazakh, Guidance };
+    // The page shown, and the one the user chose last (shown whenever the selected
+    // template has it; remembered from one run to the next).
+    Page shownPage() const;
+    Page chosenPage() const { return m_chosenPage; }
+    // Shows the next (or previous) page the selected template has: Ctrl+PageDown, Ctrl+PageUp.
+    void switchPage(int step);
 
     // Handlers, named after the control and the event.
     void TreeView1Change();
@@ -80,8 +90,21 @@ private:
     bool handleListKey(int key);
     void showListMenu(const QPoint& at);
 
+    // The pages a template has beside its document, and the chosen one among them.
+    void showOtherPagesAt(int position);
+    void showChosenPage();
+    // Builds the page shown when it still waits for the selected template's text.
+    void loadShownPage();
+    void pageChanged();
+    QWidget* pageWidget(Page page) const;
+    // The language that Send, New Document and Fill In act on: the Kazakh text on
+    // its page, the Russian document on the others (the guidance explains it).
+    velmora::DocumentLanguage shownLanguage() const;
+    // The caption naming the page shown in file names: "<caption>", "<caption> (каз)" …
+    QString shownCaption() const;
+
     // The stored document of the entry at `position`; throws when the program lacks it.
-    std::span<const std::byte> storedDocumentAt(int position) const;
+    std::span<const std::byte> storedDocumentAt(int position, velmora::DocumentLanguage language) const;
     void reportEarlierFolder();
     void reportOpened(const std::filesystem::path& file, const QString& message);
     // "Opened <file> in <folder>", for a file the program has just written.
@@ -93,6 +116,12 @@ private:
     velmora::WorkFolder m_workFolder;
     std::unique_ptr<velmora::IFileOpener> m_opener;
     std::unique_ptr<velmora::DocumentView> m_view;
+    std::unique_ptr<velmora::DocumentView> m_kazakhView;
+    std::unique_ptr<velmora::DocumentView> m_guidanceView;
+    Page m_chosenPage = Page::Document;
+    bool m_arrangingPages = false;  // page changes the program makes are no user's choice
+    std::optional<int> m_kazakhPending;    // the template whose Kazakh text the page waits for
+    std::optional<int> m_guidancePending;  // the same for the guidance
     std::future<std::unique_ptr<velmora::search::TemplateIndex>> m_indexBuild;  // started with the window
     std::unique_ptr<velmora::search::TemplateIndex> m_index;
     QTreeWidgetItem* m_moreHeading = nullptr;  // "More templates", above the group's entries

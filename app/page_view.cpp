@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace velmora {
@@ -48,10 +49,14 @@ PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent) {
         if (m_layout != Layout::Pages || !m_paged->keepRowsWhole()) return;
         Anchor anchor = anchorAt(QPointF(0, 0));
         anchor.page = -1;  // the pages change: keep the text in place
+        const bool atTop = verticalScrollBar()->value() == 0;
         arrange();
         restore(anchor);
+        if (atTop) verticalScrollBar()->setValue(0);  // a fresh document stays at its top
         viewport()->update();
     });
+    m_layOutMore.setInterval(0);
+    connect(&m_layOutMore, &QTimer::timeout, this, &PageView::layOutSlice);
     setDocument(NewLayoutDocument(this));
 }
 
@@ -65,12 +70,14 @@ void PageView::setDocument(QTextDocument* document) {
     m_paged = std::make_unique<PagedDocument>(document);
     m_laidOutWidth = -1;
     m_rewrap.stop();
+    m_layOutMore.stop();
     m_keepRows.stop();
     m_anchor = m_position = 0;
     m_selecting = false;
     m_hits.clear();
     m_currentHit = -1;
-    layOutText();
+    if (m_layout == Layout::Pages) layOutFirstScreen();
+    else layOutText();
     arrange();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
@@ -83,6 +90,7 @@ QString PageView::toPlainText() const { return m_paged->plainText(); }
 
 void PageView::setLayoutMode(Layout layout) {
     if (layout == m_layout) return;
+    finishLayout();
     Anchor anchor = anchorAt(QPointF(0, 0));
     anchor.page = -1;  // the pages change: keep the text in place
     m_layout = layout;
@@ -107,6 +115,7 @@ void PageView::zoomOut() {
 void PageView::resetZoom() { changeZoom(1, true, viewport()->rect().center()); }
 
 void PageView::changeZoom(qreal zoom, bool followWidth, QPointF inView) {
+    finishLayout();
     const Anchor anchor = anchorAt(inView);
     m_followWidth = followWidth;
     m_zoom = std::clamp(zoom, kMinimumZoom, kMaximumZoom);
@@ -147,7 +156,45 @@ void PageView::layOutText() {
     m_laidOutWidth = width;
 }
 
+void PageView::layOutFirstScreen() {
+    // The pages the view shows first, before anything is painted; the rest
+    // after the first paint, in slices that leave the window answering. At most
+    // as much as the view shows at the smallest zoom the width can set.
+    const qreal zoom = m_followWidth ? kMinimumZoom : m_zoom;
+    m_paged->layOutFirst(viewport()->height() / zoom + kGap);
+    m_laidOutWidth = -2;
+    if (!m_paged->isComplete()) m_layOutMore.start();
+    else m_keepRows.start();
+}
+
+void PageView::layOutSlice() {
+    const qreal bottom = m_contentSize.height() - verticalScrollBar()->value();
+    const qreal zoom = m_zoom;
+    const bool done = m_paged->layOutMore(std::chrono::milliseconds(3));
+    placePages();
+    // New pages below what was shown: a repaint only when they come into sight.
+    if (done || zoom != m_zoom || bottom < viewport()->height()) viewport()->update();
+    if (done) {
+        m_layOutMore.stop();
+        m_keepRows.start();
+    }
+}
+
+void PageView::finishLayout() {
+    if (!m_layOutMore.isActive()) return;
+    m_paged->layOutMore(std::chrono::microseconds::max());
+    m_layOutMore.stop();
+    placePages();
+    viewport()->update();
+    m_keepRows.start();
+}
+
 void PageView::arrange() {
+    placePages();
+    viewport()->update();
+}
+
+void PageView::placePages() {
     // An empty view shows no page: nothing has been chosen yet.
     static const std::vector<PagedDocument::Page> none;
     const std::vector<PagedDocument::Page>& pages = m_document->isEmpty() ? none : m_paged->pages();
@@ -177,7 +224,6 @@ void PageView::arrange() {
         m_contentSize = QSizeF(std::ceil(widest * m_zoom), y);
     }
     updateScrollBars();
-    viewport()->update();
     if (m_zoom != m_announcedZoom) {
         m_announcedZoom = m_zoom;
         emit zoomChanged(m_zoom);
@@ -239,6 +285,7 @@ void PageView::restore(const Anchor& anchor) {
 void PageView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     m_rewrap.stop();
+    finishLayout();
     Anchor anchor = anchorAt(QPointF(0, 0));
     if (m_layout == Layout::WindowWidth) anchor.page = -1;
     layOutText();
@@ -305,7 +352,10 @@ void PageView::copy() const {
     if (selection().length > 0) QApplication::clipboard()->setMimeData(m_paged->mimeData(selection()));
 }
 
-void PageView::selectAll() { setSelection({0, m_paged->length() - 1}); }
+void PageView::selectAll() {
+    finishLayout();
+    setSelection({0, m_paged->length() - 1});
+}
 
 void PageView::copyToSelectionClipboard() const {
     QClipboard* clipboard = QApplication::clipboard();
@@ -314,8 +364,12 @@ void PageView::copyToSelectionClipboard() const {
 }
 
 void PageView::setSearchHits(std::vector<TextRange> hits, int current) {
+    if (current < 0 || current >= static_cast<int>(hits.size())) current = -1;
+    // The same marks again (none, as on most selections) change nothing.
+    if (hits == m_hits && current == m_currentHit) return;
+    if (!hits.empty()) finishLayout();
     m_hits = std::move(hits);
-    m_currentHit = current >= 0 && current < static_cast<int>(m_hits.size()) ? current : -1;
+    m_currentHit = current;
     if (m_currentHit >= 0) ensureVisible(m_hits[m_currentHit]);
     viewport()->update();
 }
@@ -323,6 +377,7 @@ void PageView::setSearchHits(std::vector<TextRange> hits, int current) {
 int PageView::firstVisiblePosition() const { return positionAt(QPointF(0, 0)); }
 
 void PageView::ensureVisible(TextRange range) {
+    finishLayout();
     const auto [page, line] = m_paged->locate(range.begin);
     if (page < 0 || page >= static_cast<int>(m_pageRects.size())) return;
     const QRectF& rect = m_pageRects[page];
@@ -392,6 +447,7 @@ void PageView::wheelEvent(QWheelEvent* event) {
 }
 
 void PageView::moveCursor(int operation, bool select) {
+    finishLayout();
     m_position = m_paged->move(m_position, operation);
     if (!select) m_anchor = m_position;
     ensureVisible({m_position, 0});

@@ -30,7 +30,11 @@ public:
     // document shown before is deleted when the view owned it.
     void setDocument(QTextDocument* document);
     QTextDocument* document() const { return m_document; }
-    const PagedDocument& pagedDocument() const { return *m_paged; }
+    // The document laid out whole (what is still to be laid out is, first).
+    const PagedDocument& pagedDocument() const {
+        const_cast<PageView*>(this)->finishLayout();
+        return *m_paged;
+    }
     QString toPlainText() const;
     bool isReadOnly() const { return true; }
 
@@ -61,6 +65,11 @@ public:
     int firstVisiblePosition() const;
     // Scrolls so that the characters are in view.
     void ensureVisible(TextRange range);
+
+    // True while the document is still being laid out after its first screen.
+    bool isLayingOut() const { return m_layOutMore.isActive() || m_keepRows.isActive(); }
+    // Lays out at once what is still to be laid out after the first screen.
+    void finishLayout();
 
     // Where the pages are, at the current zoom and scroll, in the viewport.
     QRectF pageRect(int page) const;
@@ -94,6 +103,9 @@ private:
     void restore(const Anchor& anchor);
     void changeZoom(qreal zoom, bool followWidth, QPointF inView);
     void layOutText();
+    void layOutFirstScreen();
+    void layOutSlice();
+    void placePages();
     void rewrap();
     void arrange();
     void updateScrollBars();
@@ -119,7 +131,8 @@ private:
     std::vector<TextRange> m_hits;
     int m_currentHit = -1;
     QTimer m_rewrap;  // lines as wide as the window follow the zoom once its steps stop
-    QTimer m_keepRows;  // rows kept whole, once the first screen is painted
+    QTimer m_layOutMore;  // the pages after the first screen, a slice at a time
+    QTimer m_keepRows;    // rows kept whole, once the whole text is laid out
 };
 
 }  // namespace velmora

@@ -4,6 +4,8 @@
 
 #include "document_sink.h"
 
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
@@ -15,6 +17,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -273,12 +276,100 @@ void PagedDocument::Undo(const Section::KeepFix& fix) {
 }
 
 void PagedDocument::UndoKeptRows(Section& section) {
-    if (section.keepFixes.empty()) return;
+    if (section.keepFixes.empty() && section.widowFixes.empty()) return;
     QTextCursor edit(section.document);
     edit.beginEditBlock();  // one relayout for all changes, not one for each
     for (auto it = section.keepFixes.rbegin(); it != section.keepFixes.rend(); ++it) Undo(*it);
+    for (const int number : section.widowFixes) SetBreakBefore(section.document->findBlockByNumber(number), false);
     edit.endEditBlock();
     section.keepFixes.clear();
+    section.widowFixes.clear();
+}
+
+// Paragraphs with widow control never leave their first line alone at the
+// foot of a page, nor (up to three lines) their last at the head of the next:
+// such a paragraph starts the next page. (A longer one would lend a line to
+// the next page instead, which Qt's layout cannot; it stays as it is.) As
+// with rows, every case is mended at once and a pass takes back the moves
+// that what moved before them made needless.
+void PagedDocument::KeepLinesTogether(Section& section) {
+    QTextDocument* document = section.document;
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    const qreal height = section.geometry.paper.height() * kLayoutScale;
+    const qreal bottom = section.geometry.margins.bottom() * kLayoutScale;
+    const auto pageOf = [&](qreal y) { return static_cast<int>(y / height); };
+    std::vector<QTextBlock> candidates;
+    for (QTextFrame::iterator it = document->rootFrame()->begin(); !it.atEnd(); ++it)
+        if (!it.currentFrame() && it.currentBlock().blockFormat().boolProperty(kWidowControl) &&
+            BreakKindOf(it.currentBlock()) == BreakKind::None)
+            candidates.push_back(it.currentBlock());
+    if (candidates.empty()) return;
+    std::vector<int> given;  // paragraphs whose move was taken back: one try more each
+    constexpr int kMostPasses = 12;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        (void)document->pageCount();
+        bool changed = false;
+        QTextCursor edit(document);
+        edit.beginEditBlock();
+        for (auto it = section.widowFixes.begin(); it != section.widowFixes.end();) {
+            // Would the paragraph split badly where it stood without the move?
+            const QTextBlock block = document->findBlockByNumber(*it);
+            const QTextBlock before = block.previous();
+            const QTextLayout* lines = block.layout();
+            bool needed = false;
+            if (before.isValid() && lines && lines->lineCount() >= 2) {
+                const QRectF above = layout->blockBoundingRect(before);
+                const qreal start = above.bottom() + std::max(block.blockFormat().topMargin(), before.blockFormat().bottomMargin());
+                const qreal room = (pageOf(above.bottom() - 1) + 1) * height - bottom - start;
+                int fit = 0;
+                qreal used = 0;
+                for (int i = 0; i < lines->lineCount(); ++i) {
+                    used += lines->lineAt(i).height();
+                    if (used > room) break;
+                    ++fit;
+                }
+                const int count = lines->lineCount();
+                needed = (fit == 1) || (fit > 0 && count - fit == 1);
+            }
+            if (needed) {
+                ++it;
+                continue;
+            }
+            SetBreakBefore(block, false);
+            given.push_back(*it);
+            it = section.widowFixes.erase(it);
+            changed = true;
+        }
+        if (changed) {
+            edit.endEditBlock();
+            continue;
+        }
+        for (const QTextBlock& block : candidates) {
+            const QTextLayout* lines = block.layout();
+            const int count = lines ? lines->lineCount() : 0;
+            if (count < 2) continue;
+            const int number = block.blockNumber();
+            if (std::find(section.widowFixes.begin(), section.widowFixes.end(), number) != section.widowFixes.end() ||
+                std::count(given.begin(), given.end(), number) >= 2)
+                continue;
+            const qreal top = layout->blockBoundingRect(block).top();
+            const auto lineTop = [&](int i) { return top + lines->lineAt(i).y(); };
+            const bool orphan = pageOf(lineTop(0)) != pageOf(lineTop(1));
+            const bool widow = pageOf(lineTop(count - 1)) != pageOf(lineTop(count - 2));
+            if (!orphan && !(widow && count <= 3)) continue;
+            SetBreakBefore(block, true);
+            section.widowFixes.push_back(number);
+            changed = true;
+        }
+        edit.endEditBlock();
+        if (!changed) break;
+    }
+}
+
+void PagedDocument::SetBreakBefore(const QTextBlock& block, bool on) {
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+    QTextCursor(block).setBlockFormat(format);
 }
 
 // Qt splits a row whose cells do not fit on the page, and moves a row to the
@@ -415,6 +506,13 @@ std::vector<qreal> PagedDocument::PageWidths(const Section& section, int count) 
 }
 
 void PagedDocument::layOut(Flow flow, qreal width, bool keepRows) {
+    holdLayoutSteps(false);
+    m_next = {};
+    setUp(flow, width, keepRows);
+    collectPages();
+}
+
+void PagedDocument::setUp(Flow flow, qreal width, bool keepRows) {
     m_flow = flow;
     m_width = width;
     for (Section& section : m_sections) {
@@ -425,7 +523,10 @@ void PagedDocument::layOut(Flow flow, qreal width, bool keepRows) {
             SetRootMargins(document, section.geometry.margins * kLayoutScale);
             const QSizeF paper = section.geometry.paper * kLayoutScale;
             if (document->pageSize() != paper) document->setPageSize(paper);
-            if (keepRows) KeepRowsWhole(section);
+            if (keepRows) {
+                KeepRowsWhole(section);
+                KeepLinesTogether(section);
+            }
         } else {
             const qreal margin = kWindowMargin * kLayoutScale;
             SetRootMargins(document, QMarginsF(margin, margin, margin, margin));
@@ -433,26 +534,122 @@ void PagedDocument::layOut(Flow flow, qreal width, bool keepRows) {
             if (document->pageSize() != column) document->setPageSize(column);
         }
     }
-    collectPages();
+}
+
+namespace {
+
+// Lets no timer reach the object it watches: Qt's layout steps.
+class TimerHold final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+};
+
+}  // namespace
+
+void PagedDocument::holdLayoutSteps(bool hold) {
+    if (hold == (m_stepHold != nullptr)) return;
+    if (hold) m_stepHold = std::make_unique<TimerHold>();
+    for (const Section& section : m_sections) {
+        if (hold) section.document->documentLayout()->installEventFilter(m_stepHold.get());
+        else section.document->documentLayout()->removeEventFilter(m_stepHold.get());
+    }
+    if (!hold) m_stepHold.reset();
+}
+
+void PagedDocument::layOutFirst(qreal height) {
+    holdLayoutSteps(false);
+    setUp(Flow::Pages, 0, false);
+    // Setting the paper starts Qt's layout afresh, lazily: nothing is laid out
+    // until asked for, and then only up to what is asked for.
+    holdLayoutSteps(true);
+    m_next = {0, m_sections.front().document->rootFrame()->begin(), 0};
+    const qreal wanted = height * kLayoutScale;
+    QAbstractTextDocumentLayout* layout = m_sections.front().document->documentLayout();
+    while (!m_next.child.atEnd() && m_next.bottom < wanted) {
+        if (const QTextBlock block = m_next.child.currentBlock(); block.isValid())
+            m_next.bottom = std::max(m_next.bottom, layout->blockBoundingRect(block).bottom());
+        ++m_next.child;
+    }
+    collectLaidPages();
+}
+
+bool PagedDocument::layOutMore(std::chrono::microseconds budget) {
+    if (isComplete()) return true;
+    QElapsedTimer timer;
+    timer.start();
+    bool first = true;
+    while (m_next.section >= 0 && (first || timer.nsecsElapsed() / 1000 < budget.count())) {
+        first = false;
+        Section& section = m_sections[static_cast<std::size_t>(m_next.section)];
+        if (m_next.child.atEnd()) {
+            (void)section.document->pageCount();  // whatever the walk left: the text's end
+            const int next = m_next.section + 1;
+            if (next < static_cast<int>(m_sections.size()))
+                m_next = {next, m_sections[static_cast<std::size_t>(next)].document->rootFrame()->begin(), 0};
+            else
+                m_next.section = -1;
+            continue;
+        }
+        // A table is laid out whole with the paragraph after it.
+        if (const QTextBlock block = m_next.child.currentBlock(); block.isValid())
+            m_next.bottom = std::max(m_next.bottom, section.document->documentLayout()->blockBoundingRect(block).bottom());
+        ++m_next.child;
+    }
+    if (isComplete()) {
+        holdLayoutSteps(false);
+        collectPages();
+    } else {
+        collectLaidPages();
+    }
+    return isComplete();
+}
+
+void PagedDocument::collectLaidPages() {
+    // The sections before the one being laid out are whole; of that one, the
+    // pages its laid-out text reaches, on its paper (pages widened by what
+    // reaches past it show once all is laid out).
+    collectPages(m_next.section);
+    const Section& section = m_sections[static_cast<std::size_t>(m_next.section)];
+    const qreal height = section.geometry.paper.height() * kLayoutScale;
+    const int count = std::max(1, static_cast<int>(std::ceil(m_next.bottom / height)));
+    for (int i = 0; i < count; ++i) {
+        Page page{m_next.section, i, section.geometry.paper};
+        page.order = static_cast<int>(m_pages.size());
+        page.textSection = m_pages.empty() ? 0 : m_pages.back().textSection;
+        m_pages.push_back(page);
+    }
+    // A first page of each section still to come, on its paper: the view's width
+    // follows the widest paper from the start.
+    for (std::size_t next = static_cast<std::size_t>(m_next.section) + 1; next < m_sections.size(); ++next) {
+        Page page{static_cast<int>(next), 0, m_sections[next].geometry.paper};
+        page.order = static_cast<int>(m_pages.size());
+        page.textSection = m_pages.back().textSection;
+        m_pages.push_back(page);
+    }
 }
 
 bool PagedDocument::keepRowsWhole() {
     if (m_flow != Flow::Pages) return false;
+    layOutMore(std::chrono::microseconds::max());
     bool changed = false;
     for (Section& section : m_sections) {
         const int before = section.document->pageCount();
         KeepRowsWhole(section);
-        changed = changed || !section.keepFixes.empty() || section.document->pageCount() != before;
+        KeepLinesTogether(section);
+        changed = changed || !section.keepFixes.empty() || !section.widowFixes.empty() ||
+                  section.document->pageCount() != before;
     }
     if (changed) collectPages();
     return changed;
 }
 
-void PagedDocument::collectPages() {
+void PagedDocument::collectPages(int sections) {
     m_pages.clear();
+    if (sections < 0) sections = static_cast<int>(m_sections.size());
     for (Section& section : m_sections) {
         QTextDocument* document = section.document;
         const int index = static_cast<int>(&section - m_sections.data());
+        if (index >= sections) break;
         section.firstPage = static_cast<int>(m_pages.size());
         if (m_flow == Flow::Pages) {
             const int count = std::max(1, document->pageCount());

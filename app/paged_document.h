@@ -10,8 +10,10 @@
 #include <QRectF>
 #include <QTextCharFormat>
 #include <QTextFormat>
+#include <QTextFrame>
 #include <QString>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,6 +21,7 @@
 
 class QMimeData;
 class QPainter;
+class QTextBlock;
 class QTextDocument;
 class QTextTable;
 
@@ -65,6 +68,15 @@ public:
     // would split, unless `keepRows` is false: that costs a layout more, which
     // keepRowsWhole() does when it is asked for.
     void layOut(Flow flow, qreal width = 0, bool keepRows = true);
+    // Lays the text out on its pages as layOut(Flow::Pages, 0, false) does, but
+    // only as far as the first `height` pixels (at 100 %): what the first screen
+    // shows. pages() holds the pages laid out so far; layOutMore() does the rest.
+    void layOutFirst(qreal height);
+    // Lays out more of what layOutFirst() left for about `budget` (at least one
+    // paragraph or table); true once all is laid out and the pages are final.
+    bool layOutMore(std::chrono::microseconds budget);
+    bool isComplete() const { return m_next.section < 0; }
+
     // Moves the rows to be kept whole after a layOut() that left them;
     // returns whether any page changed.
     bool keepRowsWhole();
@@ -115,17 +127,39 @@ private:
             std::vector<std::pair<int, qreal>> paddings;
         };
         std::vector<KeepFix> keepFixes;
+        // Paragraphs moved to the next page, by block number, so that no first
+        // or last line of theirs stands alone.
+        std::vector<int> widowFixes;
     };
     static void ShowBreaks(const Section& section, Flow flow);
-    void collectPages();
+    // The pages of the first `sections` sections (all of them when negative).
+    void collectPages(int sections = -1);
     void paintSide(QPainter* painter, const Page& page, bool header) const;
     QTextDocument* sideFor(const Page& page, bool header) const;
     static void KeepRowsWhole(Section& section);
+    static void KeepLinesTogether(Section& section);
+    static void SetBreakBefore(const QTextBlock& block, bool on);
     static void UndoKeptRows(Section& section);
     static void Undo(const Section::KeepFix& fix);
     static std::vector<qreal> PageWidths(const Section& section, int count);
+    void setUp(Flow flow, qreal width, bool keepRows);
+    void collectLaidPages();
+    void holdLayoutSteps(bool hold);
     int sectionOf(int position) const;
     QRectF pageArea(const Page& page) const;
+
+    // Where layOutFirst() and layOutMore() have got to: the next paragraph or
+    // table of a section's top level to lay out, and how far down its section's
+    // text is laid out (layout units). No section: all is laid out.
+    struct Progress {
+        int section = -1;
+        QTextFrame::iterator child;
+        qreal bottom = 0;
+    };
+    Progress m_next;
+    // Qt's own layout goes on in steps that grow to the whole document, each
+    // holding the event loop; while layOutMore() lays out in slices they wait.
+    std::unique_ptr<QObject> m_stepHold;
 
     QTextDocument* m_document;
     std::vector<Section> m_sections;

@@ -227,14 +227,35 @@ void RichTextBuilder::OnParagraphEnd(const rtf::ParagraphFormat& p) {
     case rtf::LineSpacing::AtLeast: block.setLineHeight(Px(p.lineSpacing), QTextBlockFormat::MinimumHeight); break;
     }
     if (p.background.isSet) block.setBackground(ToColor(p.background));
+    if (p.widowControl) block.setProperty(kWidowControl, true);
     if (m_cursor.block().text().contains(QLatin1Char('\t'))) block.setTabPositions(TabsOf(p));
     TakeSection(block);
     m_cursor.setBlockFormat(block);
+    // Qt leaves out the space before a document's first paragraph, which
+    // paper keeps: a block of no height before it carries the page instead,
+    // and the paragraph's space follows it.
+    if (p.spaceBefore > 0 && m_tables.empty() && !m_body && m_cursor.block() == m_document->begin()) {
+        QTextCursor(m_cursor.block()).insertBlock(block, m_cursor.block().charFormat());
+        QTextBlockFormat spacer = block;
+        spacer.setTopMargin(0);
+        spacer.setBottomMargin(0);
+        spacer.setLineHeight(0, QTextBlockFormat::FixedHeight);
+        QTextCursor(m_document->begin()).setBlockFormat(spacer);
+        QTextBlockFormat paragraph = block;
+        for (const int property : {kSectionPaperWidth, kSectionPaperHeight, kSectionMarginLeft, kSectionMarginRight,
+                                   kSectionMarginTop, kSectionMarginBottom, kSectionLandscape, kSectionIndex,
+                                   kSectionTitlePage, kSectionFacing, kSectionHeaderY, kSectionFooterY})
+            paragraph.clearProperty(property);
+        m_cursor.setBlockFormat(paragraph);
+    }
     // An empty paragraph is as high as its mark's font.
-    if (m_cursor.block().length() == 1 && p.markSize != 24) {
-        QTextCharFormat mark = m_haveFormat ? m_runFormat : QTextCharFormat();
+    // Merged, not set: a cell's first block carries the cell's own format.
+    if (m_cursor.block().length() == 1) {
+        QTextCharFormat mark;
+        if (m_haveFormat && m_runFormat.hasProperty(QTextFormat::FontFamilies))
+            mark.setFontFamilies(m_runFormat.fontFamilies().toStringList());
         mark.setFontPointSize(p.markSize / 2.0 * kLayoutScale);
-        m_cursor.setBlockCharFormat(mark);
+        m_cursor.mergeBlockCharFormat(mark);
     }
     m_needBlock = true;
     // A paragraph that starts a page gets a break block before it, unless it

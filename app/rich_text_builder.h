@@ -50,6 +50,7 @@ enum BuiltDocumentProperty : int {
     kSectionFacing,      // bool: left and right pages have their own
     kSectionHeaderY,     // int, twips: the header's top from the paper's top
     kSectionFooterY,     // int, twips: the footer's bottom from the paper's bottom
+    kWidowControl,       // bool, on a paragraph: no first or last line alone on a page
     kRowKeep,            // bool, on the cells of a row kept whole on one page
 };
 

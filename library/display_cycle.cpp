@@ -9,7 +9,7 @@ void ShowDocumentAt(int position, IDocumentView& view, const WorkFolder& folder)
     const auto name = ResourceNameOf(position);
     if (!name)
         return;
-    const auto document = FindStoredDocument(*name);
+    const auto document = StoredDocumentAt(position);
     try {
         RequireWorkFolder(folder);
         ExtractDocument(*name, folder.CurrentScratchPath());

@@ -31,6 +31,8 @@ enum class ErrorKind {
     FailedToLoadStream,         // "Failed to Load Stream"
     NoHomeFolder,               // "No home folder is set, so there is no work folder to write documents to"
 };
+// How many kinds there are: a new kind goes last, and the count is taken from it.
+inline constexpr int kErrorKindCount = static_cast<int>(ErrorKind::NoHomeFolder) + 1;
 
 // Why the system refused a file operation, in the few kinds a user can act on.
 enum class FileErrorReason {
@@ -82,7 +84,7 @@ private:
 // The list shows the catalogue's 41 entries (positions 0 to 40), then the group
 // "More templates" (positions 41 and on); the position rule below covers both.
 constexpr int kCatalogueCount = 41;
-constexpr int kMoreTemplateCount = 3;
+constexpr int kMoreTemplateCount = 12;
 constexpr int kDocumentCount = kCatalogueCount + kMoreTemplateCount;
 
 // Whether the template at `position` belongs to the group "More templates".
@@ -147,6 +149,10 @@ enum class DocumentLanguage { Russian, Kazakh };
 // position outside the list or a template without a Kazakh text.
 std::optional<std::span<const std::byte>> StoredDocumentAt(int position,
                                                            DocumentLanguage language = DocumentLanguage::Russian);
+// The same for a template the caller cannot do without; throws LibraryError
+// (ResourceNotFound, naming the stored block) when it is not there.
+std::span<const std::byte> RequireStoredDocumentAt(int position,
+                                                   DocumentLanguage language = DocumentLanguage::Russian);
 
 // Whether the template at `position` has a Kazakh text.
 bool HasKazakhText(int position);

@@ -131,14 +131,11 @@ int ParsePosition(const std::string& text)
 
 std::string_view StoredText(int position, DocumentLanguage language = DocumentLanguage::Russian)
 {
-    const auto document = StoredDocumentAt(position, language);
-    if (!document) {
-        if (language == DocumentLanguage::Kazakh)
-            throw std::runtime_error(Say("Template " + std::to_string(position) + " has no Kazakh text yet",
-                                         "У шаблона " + std::to_string(position) + " пока нет казахского текста"));
-        throw std::runtime_error("Resource " + *ResourceNameOf(position) + " not found");
-    }
-    return {reinterpret_cast<const char*>(document->data()), document->size()};
+    if (language == DocumentLanguage::Kazakh && !HasKazakhText(position))
+        throw std::runtime_error(Say("Template " + std::to_string(position) + " has no Kazakh text yet",
+                                     "У шаблона " + std::to_string(position) + " пока нет казахского текста"));
+    const auto document = RequireStoredDocumentAt(position, language);
+    return {reinterpret_cast<const char*>(document.data()), document.size()};
 }
 
 const FieldDefinition& KnownField(const std::string& name)

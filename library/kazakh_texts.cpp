@@ -54,6 +54,14 @@ std::optional<std::span<const std::byte>> StoredDocumentAt(int position, Documen
     return FindStoredDocument(*name, language == DocumentLanguage::Kazakh ? kKazakhType : std::string_view("FILE"));
 }
 
+std::span<const std::byte> RequireStoredDocumentAt(int position, DocumentLanguage language)
+{
+    const auto document = StoredDocumentAt(position, language);
+    if (!document)
+        throw LibraryError(ErrorKind::ResourceNotFound, ResourceNameOf(position).value_or(std::string()));
+    return *document;
+}
+
 bool HasKazakhText(int position)
 {
     return StoredDocumentAt(position, DocumentLanguage::Kazakh).has_value();

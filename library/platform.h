@@ -105,6 +105,7 @@ enum class WriteStep {
     Created,         // the private file exists, empty
     Written,         // it holds all bytes, not yet flushed
     LinkedAsTarget,  // the no-replace fallback: the target is a second name of it
+    FolderFlushed,   // a folder's new names were flushed to the disk
 };
 
 struct WriteSeam {

@@ -165,6 +165,7 @@ void FlushFolder(const std::filesystem::path& folder)
         return;
     (void)::fsync(fd);  // some file systems cannot flush a folder; the move has happened all the same
     ::close(fd);
+    (void)PassWriteStep(WriteStep::FolderFlushed);
 }
 
 bool RegularFileHolds(const std::filesystem::path& path, std::span<const std::byte> expected)

@@ -145,6 +145,7 @@ FileErrorReason ReasonOf(const std::error_code& error)
 void FlushFolder(const std::filesystem::path&)
 {
     // MOVEFILE_WRITE_THROUGH has done it.
+    (void)PassWriteStep(WriteStep::FolderFlushed);
 }
 
 bool RegularFileHolds(const std::filesystem::path& path, std::span<const std::byte> expected)

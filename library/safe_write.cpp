@@ -4,11 +4,15 @@
 #include "document_library.h"
 #include "platform.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace velmora {
 
-bool WriteFileSafely(const std::filesystem::path& target, std::span<const std::byte> bytes, WriteMode mode)
+namespace {
+
+// WriteFileSafely up to the folder's flush, which the caller owes when it returns true.
+bool WriteAndMove(const std::filesystem::path& target, std::span<const std::byte> bytes, WriteMode mode)
 {
     // A device or a pipe at the target is not ours to replace by a file (moving over
     // /dev/full would succeed); a folder would refuse the move anyway.
@@ -44,11 +48,49 @@ bool WriteFileSafely(const std::filesystem::path& target, std::span<const std::b
         }
     }
     file.Release();
+    return true;
+}
+
+}  // namespace
+
+bool WriteFileSafely(const std::filesystem::path& target, std::span<const std::byte> bytes, WriteMode mode)
+{
+    if (!WriteAndMove(target, bytes, mode))
+        return false;
     // A new name must survive a crash; a replaced file that loses its move in one
     // is simply the old file still, so a replacing write (every selection) skips it.
     if (mode == WriteMode::NeverReplace)
-        platform::FlushFolder(folder);
+        platform::FlushFolder(target.parent_path());
     return true;
+}
+
+FolderFlushBatch::FolderFlushBatch(std::size_t batchSize) : m_batchSize(batchSize == 0 ? 1 : batchSize) {}
+
+FolderFlushBatch::~FolderFlushBatch()
+{
+    Flush();
+}
+
+bool FolderFlushBatch::Write(const std::filesystem::path& target, std::span<const std::byte> bytes, WriteMode mode)
+{
+    if (!WriteAndMove(target, bytes, mode))
+        return false;
+    if (mode == WriteMode::NeverReplace) {
+        const std::filesystem::path folder = target.parent_path();
+        if (std::find(m_folders.begin(), m_folders.end(), folder) == m_folders.end())
+            m_folders.push_back(folder);
+        if (++m_pending >= m_batchSize)
+            Flush();
+    }
+    return true;
+}
+
+void FolderFlushBatch::Flush()
+{
+    for (const std::filesystem::path& folder : m_folders)
+        platform::FlushFolder(folder);
+    m_folders.clear();
+    m_pending = 0;
 }
 
 void RemoveWriteLeftovers(const std::filesystem::path& folder)

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <span>
+#include <vector>
 
 namespace velmora {
 
@@ -25,6 +26,31 @@ enum class WriteMode {
 // device or a pipe is at `target`, "Stream write error" when writing or flushing
 // fails; on every error `target` is left as it was.
 bool WriteFileSafely(const std::filesystem::path& target, std::span<const std::byte> bytes, WriteMode mode);
+
+// Many new files, written as WriteFileSafely does (each flushed to the disk before
+// it takes its name), but the folders' new names flushed once per `batchSize` files
+// and when the batch ends, not once per file: a crash may lose the names of the last
+// files written (their private files stay behind, for RemoveWriteLeftovers), never
+// leaves a file half-written under its name.
+class FolderFlushBatch {
+public:
+    static constexpr std::size_t kDefaultSize = 100;
+
+    explicit FolderFlushBatch(std::size_t batchSize = kDefaultSize);
+    FolderFlushBatch(const FolderFlushBatch&) = delete;
+    FolderFlushBatch& operator=(const FolderFlushBatch&) = delete;
+    ~FolderFlushBatch();  // flushes what is still pending; never throws
+
+    // As WriteFileSafely, with the folder's flush left to the batch.
+    bool Write(const std::filesystem::path& target, std::span<const std::byte> bytes, WriteMode mode);
+    // Flushes every folder that got a new name since the last flush.
+    void Flush();
+
+private:
+    std::size_t m_batchSize;
+    std::size_t m_pending = 0;
+    std::vector<std::filesystem::path> m_folders;
+};
 
 // How old a leftover private file must be before RemoveWriteLeftovers takes it, so
 // that a write another running copy is making is never broken.

@@ -104,6 +104,7 @@ struct ParagraphFormat {
     Alignment alignment = Alignment::Left;
     LineSpacing lineSpacingRule = LineSpacing::Auto;
     bool pageBreakBefore = false;
+    bool widowControl = false;  // no first or last line alone on a page
     std::int32_t leftIndent = 0;
     std::int32_t rightIndent = 0;
     std::int32_t firstLineIndent = 0;  // relative to leftIndent; negative: hanging

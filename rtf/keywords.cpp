@@ -100,6 +100,7 @@ constexpr Entry kUnsorted[] = {
     W("intbl", K::InTable), W("itap", K::Itap), W("pagebb", K::PageBreakBefore), W("cbpat", K::ParaShading),
     W("brdrt", K::BorderTop), W("brdrb", K::BorderBottom), W("brdrl", K::BorderLeft),
     W("brdrr", K::BorderRight), W("box", K::BorderBox),
+    W("widctlpar", K::WidCtlPar), W("nowidctlpar", K::NoWidCtlPar), W("widowctrl", K::WidowCtrl),
 
     W("brdrs", K::BrdrSingle), W("brdrhair", K::BrdrSingle), W("brdrtriple", K::BrdrDouble),
     W("brdrth", K::BrdrThick), W("brdrdb", K::BrdrDouble), W("brdrdot", K::BrdrDotted),

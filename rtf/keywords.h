@@ -29,7 +29,7 @@ enum class Keyword : std::uint16_t {
     // paragraph formatting
     Pard, Ql, Qc, Qr, Qj, Qd, Li, Ri, Fi, Sb, Sa, Sl, SlMult, Tx, Tb, Tqr, Tqc, Tqdec, TlDot, TlHyph,
     TlUl, TlTh, TlEq, TlMdot, InTable, Itap, PageBreakBefore, ParaShading, BorderTop, BorderBottom,
-    BorderLeft, BorderRight, BorderBox,
+    BorderLeft, BorderRight, BorderBox, WidCtlPar, NoWidCtlPar, WidowCtrl,
     // border lines
     BrdrSingle, BrdrThick, BrdrDouble, BrdrDotted, BrdrDashed, BrdrNone, BrdrWidth, BrdrColor, BrdrSpace,
     // tables

@@ -199,6 +199,7 @@ struct RtfReader::Impl {
     std::int32_t formDefault = 0;
     std::vector<std::u16string> formItems;
     std::tm now{};  // what a DATE field shows
+    bool widowControl = false;  // the document's default (\widowctrl)
 
     // sections: the document's page, the current section's, and whether the
     // sink has been told of the current section yet
@@ -240,6 +241,7 @@ struct RtfReader::Impl {
         footnoteCount = 0;
         sides.clear();
         noteMarked = false;
+        widowControl = false;
         formType = -1;
         formItems.clear();
         documentPage = SectionFormat{};
@@ -1326,6 +1328,7 @@ struct RtfReader::Impl {
         // ---- paragraph formatting
         case Keyword::Pard:
             s.para = ParagraphFormat{};
+            s.para.widowControl = widowControl;
             s.inTable = false;
             s.itap = -1;
             s.rawLineSpacing = 0;
@@ -1387,6 +1390,12 @@ struct RtfReader::Impl {
         case Keyword::InTable: s.inTable = true; break;
         case Keyword::Itap: s.itap = static_cast<std::int16_t>(std::clamp(p, 0, 1000)); break;
         case Keyword::PageBreakBefore: s.para.pageBreakBefore = on; s.paraSet |= kSetPageBreak; break;
+        case Keyword::WidCtlPar: s.para.widowControl = true; break;
+        case Keyword::NoWidCtlPar: s.para.widowControl = false; break;
+        case Keyword::WidowCtrl:
+            widowControl = on;
+            s.para.widowControl = on;
+            break;
         case Keyword::ParaShading: s.para.background = ColorAt(p); s.paraSet |= kSetShading; break;
         case Keyword::BorderTop: borderTarget = BorderTarget::ParaTop; break;
         case Keyword::BorderBottom: borderTarget = BorderTarget::ParaBottom; break;

@@ -42,13 +42,13 @@ constexpr double kPhraseBonus = 0.5;
 // length by a factor of forty, and a short act must not win on length alone, nor
 // a long contract on its many hits.
 constexpr double kBm25K1 = 1.2;
-constexpr double kBm25B = 0.5;
+constexpr double kBm25B = 0.75;
 // A word found in this share of the templates or more («работник», «договор») says
 // little about which one is meant: it counts this much of its weight.
 constexpr double kCommonShare = 0.75;
 constexpr double kCommonWeight = 0.35;
 // A template whose relevance reaches this share of the best one's is listed even
-// when it lacks a word that others have.
+// when it lacks a word that others have; so is one whose caption has a query word.
 constexpr double kListedShare = 0.5;
 // The best template leads the next by this factor to count as the answer when no
 // word of the query is in its caption.
@@ -372,8 +372,8 @@ std::vector<TemplateIndex::ReadWord> TemplateIndex::readWords(std::u16string_vie
     if (!words.empty()) {
         ReadWord& last = words.back();
         last.typing = last.begin + last.length == text.size();
-        // A query of stop words alone is a word being typed: «по» may become «пожарной».
-        if (std::all_of(words.begin(), words.end(), [](const ReadWord& word) { return word.stop; }))
+        // A query of stop words alone may be a word being typed: «по» may become «пожарной».
+        if (last.typing && std::all_of(words.begin(), words.end(), [](const ReadWord& word) { return word.stop; }))
             last.stop = false;
     }
     for (ReadWord& word : words) {
@@ -454,6 +454,7 @@ SearchQuery TemplateIndex::Prepare(std::u16string_view query) const
     SearchQuery prepared;
     std::u16string text(query);
     std::vector<ReadWord> words = readWords(text);
+    bool mended = false;  // read in the other layout, or a typo mended
     // Typed with the other layout on: read the keys in the other layout when that
     // gives more words the templates know.
     for (std::u16string other : {LatinKeysAsCyrillic(query), CyrillicKeysAsLatin(query)}) {
@@ -463,7 +464,7 @@ SearchQuery TemplateIndex::Prepare(std::u16string_view query) const
         if (knownWords(otherWords) > knownWords(words)) {
             words = std::move(otherWords);
             text = std::move(other);
-            prepared.m_readAs = "*";
+            mended = true;
         }
     }
 
@@ -486,9 +487,9 @@ SearchQuery TemplateIndex::Prepare(std::u16string_view query) const
         word.folded = nearest;
         word.stems = stemsOf(nearest, word.typing, true);
         word.stemText = {stemOf(Russian, nearest), stemOf(Kazakh, nearest)};
-        prepared.m_readAs = "*";
+        mended = true;
     }
-    if (!prepared.m_readAs.empty()) {
+    if (mended) {
         readAs.append(text, copied);
         const auto first = readAs.find_first_not_of(u" \t\r\n");
         const auto last = readAs.find_last_not_of(u" \t\r\n");
@@ -743,7 +744,7 @@ SearchResult TemplateIndex::Search(const SearchQuery& query) const
             best = std::max(best, relevance[e]);
     std::vector<std::size_t> order;
     for (std::size_t e = 0; e < entries; ++e)
-        if (found[e] > 0 && (found[e] == most || relevance[e] >= kListedShare * best))
+        if (found[e] > 0 && (found[e] == most || inCaption[e] || relevance[e] >= kListedShare * best))
             order.push_back(e);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         if (relevance[a] != relevance[b])

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="kk_KZ" sourcelanguage="en">
 <context>
+    <name>ClearButton</name>
+    <message>
+        <source>Clear the field</source>
+        <translation>Өрісті тазарту</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>Settings</source>
@@ -532,6 +539,14 @@
     <message>
         <source>Documents</source>
         <translation>Құжаттар</translation>
+    </message>
+    <message>
+        <source>Guidance</source>
+        <translation>Түсіндірме</translation>
+    </message>
+    <message>
+        <source>%1 (guidance)</source>
+        <translation>%1 (түсіндірме)</translation>
     </message>
     <message>
         <source>Fill From Table…</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>ClearButton</name>
+    <message>
+        <source>Clear the field</source>
+        <translation>Очистить поле</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>Settings</source>
@@ -532,6 +539,14 @@
     <message>
         <source>Documents</source>
         <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Guidance</source>
+        <translation>Пояснения</translation>
+    </message>
+    <message>
+        <source>%1 (guidance)</source>
+        <translation>%1 (пояснения)</translation>
     </message>
     <message>
         <source>Fill From Table…</source>

@@ -176,9 +176,14 @@ void MainWindowTest::startsWithTheCatalogueFocusedAndAnEmptyView()
     QCOMPARE(m_window->windowTitle(), QString("Velmora в РК"));
 
     const auto* pages = m_window->findChild<QTabWidget*>("PageControl1");
+    // The Kazakh and guidance pages wait for a template that has them.
     QVERIFY(pages->isTabVisible(0));
     QVERIFY(!pages->isTabVisible(1));
+    QVERIFY(!pages->isTabVisible(2));
     QCOMPARE(pages->tabText(0), QString("Документ"));
+    QCOMPARE(pages->tabText(1), QString("Казахский"));
+    QCOMPARE(pages->tabText(2), QString("Guidance"));
+    QVERIFY(m_window->findChild<velmora::PageView*>("RichEdit2")->document()->isEmpty());
     QVERIFY(m_errors.isEmpty());
 }
 
@@ -388,12 +393,21 @@ void MainWindowTest::searchFiltersWithoutBreakingPositions()
 
 void MainWindowTest::searchFieldKeys()
 {
+    const qsizetype rows = visibleCaptions().size();
     QTest::keyClick(m_window.get(), Qt::Key_K, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), searchField());
     typeText(searchField(), "фотосинтез");
     QVERIFY(visibleCaptions().isEmpty());
     QTest::keyClick(searchField(), Qt::Key_Down);  // nothing to enter
     QVERIFY(list()->selectedItems().isEmpty());
+    // The clear button shows while there is text, and empties the field.
+    auto* clear = searchField()->findChild<QAction*>("clearAction");
+    QVERIFY(clear && clear->isVisible());
+    clear->trigger();
+    QVERIFY(searchField()->text().isEmpty());
+    QVERIFY(!clear->isVisible());
+    QCOMPARE(visibleCaptions().size(), rows);
+    typeText(searchField(), "фотосинтез");
 
     searchField()->setFocus();
     QTest::keyClick(searchField(), Qt::Key_Escape);
@@ -648,7 +662,11 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
     QCOMPARE(m_errors.size(), 2);
     QVERIFY2(m_errors[0].contains("scratch file"), qPrintable(m_errors[0]));
     QVERIFY(readFile(kept) == storedText("t_7"));
-    QVERIFY(!std::filesystem::exists(folder.SecondScratchPath()));
+    // k.rtf, once the Kazakh page was shown, holds its text and never what was saved here.
+    const auto kazakh = velmora::StoredDocumentAt(6, velmora::DocumentLanguage::Kazakh);
+    if (std::filesystem::exists(folder.SecondScratchPath()))
+        QVERIFY(kazakh && readFile(folder.SecondScratchPath())
+                              == std::string(reinterpret_cast<const char*>(kazakh->data()), kazakh->size()));
 }
 
 void MainWindowTest::tooltipsAndSplitterAreRemembered()

@@ -31,8 +31,8 @@ private slots:
     void windowInRussian();
     void windowInKazakh();
     void windowInEnglishKeepsItsTexts();
-    void englishErrorsAreTheLibrarysMessages_data();
-    void englishErrorsAreTheLibrarysMessages();
+    void everyErrorKindIsWordedInEachLanguage_data();
+    void everyErrorKindIsWordedInEachLanguage();
     void unwritableFolderSaysWhatToDo_data();
     void unwritableFolderSaysWhatToDo();
     void failedWriteNamesTheFileAndTheReason();
@@ -127,37 +127,35 @@ void TranslationTest::windowInEnglishKeepsItsTexts()
              QStringLiteral("File|Tools|Help|New Document from Template…|Exit|Send to Word|About|Search titles and text"));
 }
 
-void TranslationTest::englishErrorsAreTheLibrarysMessages_data()
+void TranslationTest::everyErrorKindIsWordedInEachLanguage_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("shown");
-    const char* path = "/x/Трудовой_договор.rtf";
-    const auto row = [&](const char* name, ErrorKind kind, const char* shown) {
-        QTest::newRow(name) << int(kind) << QString::fromUtf8(shown).replace(QStringLiteral("%1"), QString::fromUtf8(path));
-    };
-    row("resource", ErrorKind::ResourceNotFound, "Resource %1 not found.");
-    row("create", ErrorKind::CannotCreateFile, "Cannot create file %1.");
-    row("create, not a file", ErrorKind::CannotCreateNotRegular, "Cannot create file %1: not a regular file.");
-    row("create, dangling link", ErrorKind::CannotCreateDanglingLink,
-        "Cannot create file %1: a link to a missing file is in its place.");
-    row("open", ErrorKind::CannotOpenFile, "Cannot open file %1.");
-    row("open, not a file", ErrorKind::CannotOpenNotRegular, "Cannot open file %1: not a regular file.");
-    row("open with", ErrorKind::CannotOpenWithApplication,
-        "Cannot open file %1 with the application registered for it.");
-    row("write", ErrorKind::StreamWriteError, "Stream write error.");
-    row("load", ErrorKind::FailedToLoadStream, "Failed to Load Stream.");
-    row("no home", ErrorKind::NoHomeFolder, "No home folder is set, so there is no work folder to write documents to.");
-    row("own message", ErrorKind::Message, "%1.");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << QStringLiteral("en_GB");
+    QTest::newRow("Russian") << QStringLiteral("ru_RU");
+    QTest::newRow("Kazakh") << QStringLiteral("kk_KZ");
 }
 
-void TranslationTest::englishErrorsAreTheLibrarysMessages()
+void TranslationTest::everyErrorKindIsWordedInEachLanguage()
 {
-    QFETCH(int, kind);
-    QFETCH(QString, shown);
-    const LibraryError error(static_cast<ErrorKind>(kind), "/x/Трудовой_договор.rtf");
-    QCOMPARE(velmora::ErrorMessage(error), shown);
-    // The library's own text is the same sentence, for logs and the command line.
-    QCOMPARE(velmora::ErrorBoxText(error.what()), shown);
+    // In English the window shows the library's own sentence (as logs and the command
+    // line do); in Russian and Kazakh a translation of it naming the same file.
+    QFETCH(QString, locale);
+    const bool english = !velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(locale));
+    const std::string path = "/x/Трудовой_договор.rtf";
+    const QString file = QString::fromStdString(path);
+    for (int k = 0; k < velmora::kErrorKindCount; ++k) {
+        const LibraryError error(static_cast<ErrorKind>(k), path);
+        const QString shown = velmora::ErrorMessage(error);
+        const QString library = velmora::ErrorBoxText(error.what());
+        const QByteArray context = QByteArray::number(k) + ": " + shown.toUtf8();
+        if (english || error.Kind() == ErrorKind::Message) {
+            QVERIFY2(shown == library, context.constData());
+            continue;
+        }
+        QVERIFY2(shown != library, context.constData());
+        QVERIFY2(shown.contains(file) == library.contains(file), context.constData());
+        QVERIFY2(!shown.contains(QLatin1String("%1")), context.constData());
+    }
 }
 
 void TranslationTest::unwritableFolderSaysWhatToDo_data()

@@ -76,6 +76,7 @@ private slots:
     void sectionsStartWhereTheySay_data();
     void sectionsStartWhereTheySay();
     void overWideTableWidensOnlyItsPages();
+    void firstParagraphKeepsItsSpaceBefore();
 };
 
 void LayoutTest::outline_data() {
@@ -151,6 +152,11 @@ void LayoutTest::measures_data() {
         << QByteArray("{\\rtf1\\trowd\\trgaph108\\clbrdrl\\brdrs\\brdrw15\\clbrdrr\\brdrs\\brdrw15\\cellx1608"
                       "\\pard\\intbl x\\cell\\row\\pard\\par}")
         << QStringLiteral("cell width") << 92.8 << 0.0 << 0.5;
+    // The mark's size goes into the cell's first block without losing the cell's format.
+    QTest::newRow("cell text: an empty 11 pt cell keeps its padding")
+        << QByteArray("{\\rtf1\\trowd\\trgaph108\\clbrdrl\\brdrs\\brdrw15\\clbrdrr\\brdrs\\brdrw15\\cellx1608"
+                      "\\cellx3000\\pard\\intbl\\fs22\\cell\\pard\\intbl x\\cell\\row\\pard\\par}")
+        << QStringLiteral("cell width") << 92.8 << 0.0 << 0.5;
     QTest::newRow("cell text: the cell's own padding")
         << QByteArray("{\\rtf1\\trowd\\trgaph108\\clpadt0\\clpadft3\\clpadr30\\clpadfr3\\cellx1608"
                       "\\pard\\intbl x\\cell\\row\\pard\\par}")
@@ -180,6 +186,8 @@ void LayoutTest::measures_data() {
     // An empty paragraph is a line of its mark's font: 8 pt here, two thirds of a 12 pt line.
     QTest::newRow("spacing: an empty paragraph at its mark's size")
         << QByteArray("{\\rtf1\\fs16 A\\par\\par B\\par}") << QStringLiteral("gap A B") << 0.0 << 2.0 / 3 << 1.0;
+    QTest::newRow("spacing: an empty paragraph after a larger heading at its own size")
+        << QByteArray("{\\rtf1\\fs48 A\\par\\pard\\plain\\par B\\par}") << QStringLiteral("gap A B") << 0.0 << 1.0 << 1.0;
     QTest::newRow("spacing: in a cell too")
         << QByteArray("{\\rtf1\\trowd\\cellx3000\\pard\\intbl\\sa120 A\\par\\pard\\intbl\\sb120 B\\cell\\row\\pard\\par}")
         << QStringLiteral("gap A B") << 16.0 << 0.0 << 0.5;
@@ -282,6 +290,14 @@ void LayoutTest::placesTextOnItsPage_data() {
     QTest::newRow("row not kept: split, second line")
         << "{\\rtf1" + kSmallPage + Lines(6) + "\\trowd\\cellx3000\\pard\\intbl first\\line second\\cell\\row\\pard\\par}"
         << "second" << 1 << -1.0;
+    // Widow control: a paragraph's first line never alone at the foot of a page.
+    QTest::newRow("widow control: the paragraph starts the next page")
+        << "{\\rtf1" + kSmallPage + Lines(6) + "\\pard\\widctlpar first\\line second\\par}" << "first" << 1 << -1.0;
+    QTest::newRow("widow control by the document's default")
+        << "{\\rtf1\\widowctrl" + kSmallPage + Lines(6) + "\\pard first\\line second\\par}" << "first" << 1 << -1.0;
+    QTest::newRow("no widow control: split")
+        << "{\\rtf1\\widowctrl" + kSmallPage + Lines(6) + "\\pard\\nowidctlpar first\\line second\\par}" << "first" << 0
+        << -1.0;
     QTest::newRow("kept row after another row: on the next page")
         << "{\\rtf1" + kSmallPage + Lines(5) +
                "\\trowd\\cellx3000\\pard\\intbl one\\cell\\row\\trowd\\trkeep\\cellx3000\\pard\\intbl first\\line second\\cell"
@@ -369,6 +385,17 @@ void LayoutTest::overWideTableWidensOnlyItsPages() {
     QVERIFY2(paged.pages()[0].size.width() > paper + 500, qPrintable(QString::number(paged.pages()[0].size.width())));
     QCOMPARE(qRound(paged.pages()[1].size.width()), qRound(paper));
     QCOMPARE(qRound(paged.pages()[2].size.width()), qRound(paper));
+}
+
+// 240 twips (16 px) before the document's first paragraph, below the top margin
+// of 1440 (96 px), as on paper; Qt on its own leaves it out.
+void LayoutTest::firstParagraphKeepsItsSpaceBefore() {
+    const auto document = Build("{\\rtf1\\margt1440\\sb240 A\\par}");
+    velmora::PagedDocument paged(document.get());
+    paged.layOut(velmora::PagedDocument::Flow::Pages);
+    const auto [page, rect] = Locate(paged, QStringLiteral("A"));
+    QCOMPARE(page, 0);
+    QVERIFY2(std::abs(rect.top() - (96 + 16)) <= 1, qPrintable(QString::number(rect.top())));
 }
 
 QTEST_MAIN(LayoutTest)

@@ -1,5 +1,6 @@
 // Reading a document as on paper: each section's pages, what can be reached at
 // any width, zoom, finding in the text and the PDF.
+#include "document_library.h"
 #include "document_printer.h"
 #include "find_bar.h"
 #include "page_view.h"
@@ -67,6 +68,8 @@ private slots:
     void wideTableCanBeReached();
     void zoomScalesExplicitlySizedText();
     void zoomKeepsTheTextInPlace();
+    void firstScreenFirstThenTheRestInSlices_data();
+    void firstScreenFirstThenTheRestInSlices();
     void findCountsHits_data();
     void findCountsHits();
     void findWalksHitsAndClosesClean();
@@ -256,6 +259,7 @@ void ReadingTest::zoomKeepsTheTextInPlace() {
         view.resize(600, 400);
         view.show();
         view.setDocument(Build(rtf));
+        view.finishLayout();  // the scroll bar's whole length, not the first screen's
         view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
         const auto paragraphAtTop = [&view] {
             return view.document()->findBlock(view.firstVisiblePosition()).text().section(u' ', 1).toInt();
@@ -269,6 +273,52 @@ void ReadingTest::zoomKeepsTheTextInPlace() {
         const int after = paragraphAtTop();
         QVERIFY2(qAbs(after - before) < 8, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
     }
+}
+
+void ReadingTest::firstScreenFirstThenTheRestInSlices_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QByteArray paragraphs = "{\\rtf1\\paperw11906\\paperh16838 ";
+    for (int i = 0; i < 600; ++i) paragraphs += "Paragraph " + QByteArray::number(i) + " of a long text.\\par ";
+    QByteArray sections = paragraphs;
+    sections.chop(0);
+    sections += "\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 ";
+    for (int i = 0; i < 200; ++i) sections += "Landscape " + QByteArray::number(i) + "\\par ";
+    paragraphs += "}";
+    sections += "}";
+    const auto stored = velmora::FindStoredDocument(*velmora::ResourceNameOf(27));
+    QTest::newRow("paragraphs") << paragraphs;
+    QTest::newRow("a landscape section after") << sections;
+    QTest::newRow("the largest template, with tables")
+        << QByteArray(reinterpret_cast<const char*>(stored->data()), qsizetype(stored->size()));
+}
+
+void ReadingTest::firstScreenFirstThenTheRestInSlices() {
+    QFETCH(QByteArray, rtf);
+    PageView view;
+    view.resize(700, 500);
+    view.show();
+    view.setDocument(Build(rtf));
+    // Only the first screen is laid out before the first paint...
+    QVERIFY(view.isLayingOut());
+    const int first = view.verticalScrollBar()->maximum();
+    QImage shown(view.viewport()->size(), QImage::Format_RGB32);
+    view.viewport()->render(&shown);
+
+    // ...the rest follows while the window answers, and ends as a layout at once does.
+    for (int round = 0; round < 10000 && view.isLayingOut(); ++round) QCoreApplication::processEvents();
+    QVERIFY(!view.isLayingOut());
+    QVERIFY(view.verticalScrollBar()->maximum() > first);
+    std::unique_ptr<QTextDocument> document(Build(rtf));
+    PagedDocument whole(document.get());
+    whole.layOut(PagedDocument::Flow::Pages);
+    const auto& pages = view.pagedDocument().pages();
+    QCOMPARE(pages.size(), whole.pages().size());
+    QVERIFY(pages.size() > 2);
+    for (std::size_t i = 0; i < pages.size(); ++i) QCOMPARE(pages[i].size, whole.pages()[i].size);
+    QVERIFY(view.verticalScrollBar()->maximum() > 2 * view.viewport()->height());
+    QImage settled(view.viewport()->size(), QImage::Format_RGB32);
+    view.viewport()->render(&settled);
+    QCOMPARE(settled, shown);
 }
 
 void ReadingTest::findCountsHits_data() {

@@ -212,7 +212,15 @@ void ViewTest::paragraphFormats() {
     QCOMPARE(tabs.size(), 1);
     QCOMPARE(tabs.first().type, QTextOption::RightTab);
     QCOMPARE(tabs.first().position / velmora::kLayoutScale, 600.0);
-    QCOMPARE(document->blockCount(), 4);
+    // Four paragraphs, and before the first, whose space before Qt would leave
+    // out, a block of no height that carries the page.
+    QCOMPARE(document->blockCount(), 5);
+    const QTextBlockFormat spacer = document->begin().blockFormat();
+    QVERIFY(document->begin().text().isEmpty());
+    QCOMPARE(spacer.lineHeightType(), int(QTextBlockFormat::FixedHeight));
+    QCOMPARE(spacer.lineHeight(), 0.0);
+    QVERIFY(spacer.hasProperty(velmora::kSectionPaperWidth));
+    QVERIFY(!centred.hasProperty(velmora::kSectionPaperWidth));
 }
 
 // A style's first-line indent holds where the paragraph writes no indents of
@@ -281,16 +289,20 @@ void ViewTest::showsOtherBytesAsPlainText() {
 }
 
 void ViewTest::reportsAFileThatCannotBeOpened_data() {
+    // A missing file says so; for a folder or a pipe the system was not asked, so no
+    // reason (not whatever errno an earlier call left) goes with the message.
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing, non-ASCII name") << QStringLiteral("нет.rtf");
-    QTest::newRow("a folder") << QStringLiteral("folder");
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("missing, non-ASCII name") << QStringLiteral("нет.rtf") << true;
+    QTest::newRow("a folder") << QStringLiteral("folder") << false;
 #ifndef _WIN32
-    QTest::newRow("a pipe nobody writes to") << QStringLiteral("pipe");  // must not wait for a writer
+    QTest::newRow("a pipe nobody writes to") << QStringLiteral("pipe") << false;  // must not wait for a writer
 #endif
 }
 
 void ViewTest::reportsAFileThatCannotBeOpened() {
     QFETCH(QString, name);
+    QFETCH(bool, missing);
     QTemporaryDir folder;
     QDir(folder.path()).mkdir(QStringLiteral("folder"));
 #ifndef _WIN32
@@ -304,6 +316,8 @@ void ViewTest::reportsAFileThatCannotBeOpened() {
         QFAIL("no error");
     } catch (const velmora::LibraryError& error) {
         QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Cannot open file ") + QString::fromStdString(path));
+        QCOMPARE(error.Reason() == std::errc::no_such_file_or_directory, missing);
+        QCOMPARE(bool(error.Reason()), missing);
     }
 }
 
