@@ -50,6 +50,7 @@ private slots:
     void failedExtractionShowsOneErrorBoxAndGoesOn();
     void exitDeletesScratchFilesButTheCloseBoxDoesNot();
     void sendToWordFromMenuAndButtonAreTheSame();
+    void theGroupsEntriesWorkAsTheCataloguesDo();
     void aboutBoxIsModalEnterClosesEscapeDoesNot();
     void resizingKeepsTheListWidth();
     void viewLayoutIsRemembered();
@@ -277,6 +278,24 @@ void MainWindowTest::sendToWordFromMenuAndButtonAreTheSame()
     QCOMPARE(m_opener->requests.size(), size_t(2));
     QVERIFY(m_opener->requests[0] == m_opener->requests[1]);
     QVERIFY(readFile(m_opener->requests[0].file) == storedText("t_7"));
+    QVERIFY(m_errors.isEmpty());
+}
+
+void MainWindowTest::theGroupsEntriesWorkAsTheCataloguesDo()
+{
+    const auto* pages = m_window->findChild<QTabWidget*>("PageControl1");
+    const auto& folder = m_window->workFolder();
+    for (int position = velmora::kCatalogueCount; position < velmora::kDocumentCount; ++position) {
+        const std::string name = "t_" + std::to_string(position + 1);
+        select(position);
+        QVERIFY2(readFile(folder.CurrentScratchPath()) == storedText(name), name.c_str());
+        // Every template of the group has its Kazakh text and its guidance.
+        QVERIFY2(pages->isTabVisible(1) && pages->isTabVisible(2), name.c_str());
+        m_window->findChild<QAction*>("SendtoWord1")->trigger();
+        const std::string caption(velmora::DocumentCatalog()[position].caption);
+        QCOMPARE(m_opener->requests.back().file, folder.WorkFolderPath() / velmora::testing::u8path(caption + ".rtf"));
+    }
+    QCOMPARE(m_opener->requests.size(), size_t(velmora::kMoreTemplateCount));
     QVERIFY(m_errors.isEmpty());
 }
 
