@@ -40,6 +40,7 @@
 #include <QTreeWidgetItem>
 
 #include <exception>
+#include <map>
 #include <utility>
 
 TForm1* Form1 = nullptr;
@@ -134,14 +135,36 @@ QTreeWidgetItem* moreTemplatesHeading(const QString& text)
     return heading;
 }
 
+// Made once for each pair of pictures: making an icon decodes its PNGs, which
+// cost a search keystroke more than the search itself.
 QIcon entryIcon(const velmora::TCatalogEntry& entry)
 {
-    QIcon icon;
-    for (int extent : {16, 32}) {
-        icon.addFile(listPicture(entry.imageIndex, extent), QSize(extent, extent), QIcon::Normal);
-        icon.addFile(listPicture(entry.selectedIndex, extent), QSize(extent, extent), QIcon::Selected);
+    static std::map<std::pair<int, int>, QIcon> made;
+    QIcon& icon = made[{entry.imageIndex, entry.selectedIndex}];
+    if (icon.isNull()) {
+        for (int extent : {16, 32}) {
+            icon.addFile(listPicture(entry.imageIndex, extent), QSize(extent, extent), QIcon::Normal);
+            icon.addFile(listPicture(entry.selectedIndex, extent), QSize(extent, extent), QIcon::Selected);
+        }
     }
     return icon;
+}
+
+// Shows `entry` with its hit count in a row of the list, touching only what
+// changes: a row that keeps its entry keeps its text, picture and tip.
+void showEntryInRow(QTreeWidgetItem* item, const velmora::TCatalogEntry& entry, int hits)
+{
+    if (item->data(0, kPositionRole).toInt() != entry.position) {
+        item->setText(0, captionText(entry));
+        item->setIcon(0, entryIcon(entry));
+        item->setData(0, kPositionRole, entry.position);
+        QString tip = item->toolTip(0);
+        tip = captionText(entry) + tip.mid(tip.indexOf(QLatin1Char('\n')));
+        item->setToolTip(0, tip);
+    }
+    const QString count = hits > 0 ? QString::number(hits) : QString();
+    if (item->text(1) != count)
+        item->setText(1, count);
 }
 
 }  // namespace
@@ -222,6 +245,10 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
     ui->TreeView1->installEventFilter(this);
     // The search's index is ready by the time anyone types.
     m_indexBuild = std::async(std::launch::async, &velmora::search::IndexShippedTemplates);
+
+    m_prebuild.setSingleShot(true);
+    m_prebuild.setInterval(150);
+    connect(&m_prebuild, &QTimer::timeout, this, &TForm1::prebuildNeighbours);
 
     ui->TreeView1->setFocus(Qt::OtherFocusReason);
 }
@@ -484,18 +511,12 @@ void TForm1::filterList(const QString& query)
         for (int row = 0; row < velmora::kDocumentCount; ++row) {
             QTreeWidgetItem* item = entryRow(row);
             const bool used = row < static_cast<int>(found.size());
-            item->setHidden(!used);
+            if (item->isHidden() == used)
+                item->setHidden(!used);
             if (!used)
                 continue;
             const velmora::search::SearchHit& hit = found[static_cast<std::size_t>(row)];
-            const velmora::TCatalogEntry& entry = entryAt(hit.position);
-            item->setText(0, captionText(entry));
-            item->setText(1, hit.hits > 0 ? QString::number(hit.hits) : QString());
-            item->setIcon(0, entryIcon(entry));
-            item->setData(0, kPositionRole, entry.position);
-            QString tip = item->toolTip(0);
-            tip = captionText(entry) + tip.mid(tip.indexOf(QLatin1Char('\n')));
-            item->setToolTip(0, tip);
+            showEntryInRow(item, entryAt(hit.position), hit.hits);
             if (selected && *selected == hit.position) {
                 list->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
                 item->setSelected(true);
@@ -521,12 +542,17 @@ void TForm1::highlightHits()
     // An open find bar marks its own hits.
     if (ui->findBar->isVisible())
         return;
+    // The page shown carries the search's marks: the Kazakh text a Kazakh query's,
+    // the guidance those of the words found there.
+    velmora::PageView* shown = shownPage() == Page::Kazakh     ? ui->RichEdit2
+                               : shownPage() == Page::Guidance ? ui->RichEdit3
+                                                               : ui->RichEdit1;
     std::vector<velmora::TextRange> hits;
     const QString query = ui->SearchEdit->text();
     if (m_index && selectedPosition() && !query.trimmed().isEmpty()) {
         const velmora::search::SearchQuery prepared = m_index->Prepare(query.toStdU16String());
         // Stop words («по», «и») are no hits: the index never marks them.
-        const velmora::PagedDocument& paged = ui->RichEdit1->pagedDocument();
+        const velmora::PagedDocument& paged = shown->pagedDocument();
         for (int section = 0; section < paged.sectionCount(); ++section) {
             const int base = paged.sectionBase(section);
             for (QTextBlock block = paged.sectionDocument(section)->begin(); block.isValid(); block = block.next())
@@ -535,7 +561,10 @@ void TForm1::highlightHits()
                                     static_cast<int>(range.length)});
         }
     }
-    ui->RichEdit1->setSearchHits(hits, hits.empty() ? -1 : 0);
+    for (velmora::PageView* view : {ui->RichEdit1, ui->RichEdit2, ui->RichEdit3})
+        if (view != shown)
+            view->setSearchHits({}, -1);
+    shown->setSearchHits(hits, hits.empty() ? -1 : 0);
 }
 
 std::optional<int> TForm1::selectedPosition() const
@@ -568,30 +597,75 @@ void TForm1::TreeView1Change()
             failure = std::current_exception();
     }
     highlightHits();
+    m_prebuild.start();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void TForm1::prebuildNeighbours()
+{
+    // The shown document's own layout goes first.
+    if (ui->RichEdit1->isLayingOut()) {
+        m_prebuild.start();
+        return;
+    }
+    QTreeWidget* list = ui->TreeView1;
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    if (selected.isEmpty())
+        return;
+    std::vector<std::span<const std::byte>> wanted;
+    for (const bool below : {true, false}) {
+        const auto step = [&](QTreeWidgetItem* item) { return below ? list->itemBelow(item) : list->itemAbove(item); };
+        QTreeWidgetItem* next = step(selected.first());
+        if (next && next == m_moreHeading)
+            next = step(next);  // past the heading to the entry beyond it
+        const QVariant position = next ? next->data(0, kPositionRole) : QVariant();
+        if (!position.isValid())
+            continue;
+        if (const auto document = velmora::StoredDocumentAt(position.toInt()))
+            wanted.push_back(*document);
+    }
+    m_view->KeepPrebuilt(wanted);
+    for (const std::span<const std::byte> document : wanted)
+        if (!m_view->IsPrebuilt(document)) {
+            m_view->Prebuild(document);
+            m_prebuild.start();  // the next one at the next idle moment
+            return;
+        }
 }
 
 void TForm1::showOtherPagesAt(int position)
 {
     const bool kazakh = velmora::HasKazakhText(position);
-    const auto guidance = velmora::GuidanceAt(position);
+    const bool guidance = velmora::GuidanceAt(position).has_value();
+    // Only the page shown is built now: building all three would double what a
+    // selection costs. The others are built when first shown.
+    m_kazakhPending = position;
+    m_guidancePending = position;
     m_arrangingPages = true;
     ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet2), kazakh);
-    ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet3), guidance.has_value());
+    ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet3), guidance);
     showChosenPage();
     m_arrangingPages = false;
+    loadShownPage();
+}
 
-    if (guidance)
-        m_guidanceView->LoadRichText(std::string_view(reinterpret_cast<const char*>(guidance->data()), guidance->size()));
-    else
-        m_guidanceView->Clear();
-    try {
-        velmora::ShowKazakhDocumentAt(position, *m_kazakhView, m_workFolder);
-    } catch (...) {
-        // Never the last template's Kazakh text under this one's name.
-        m_kazakhView->Clear();
-        throw;
+void TForm1::loadShownPage()
+{
+    if (shownPage() == Page::Guidance && m_guidancePending) {
+        const auto guidance = velmora::GuidanceAt(*std::exchange(m_guidancePending, std::nullopt));
+        if (guidance)
+            m_guidanceView->LoadRichText(std::string_view(reinterpret_cast<const char*>(guidance->data()), guidance->size()));
+        else
+            m_guidanceView->Clear();
+    } else if (shownPage() == Page::Kazakh && m_kazakhPending) {
+        try {
+            velmora::ShowKazakhDocumentAt(*std::exchange(m_kazakhPending, std::nullopt), *m_kazakhView, m_workFolder);
+        } catch (...) {
+            // Never the last template's Kazakh text under this one's name.
+            m_kazakhView->Clear();
+            throw;
+        }
     }
 }
 
@@ -630,6 +704,10 @@ void TForm1::pageChanged()
         return;
     m_chosenPage = shownPage();
     QSettings().setValue(kPageKey, QString::fromLatin1(pageName(m_chosenPage)));
+    velmora::RunHandler([this] {
+        loadShownPage();
+        highlightHits();
+    });
 }
 
 void TForm1::switchPage(int step)

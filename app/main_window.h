@@ -5,6 +5,7 @@
 #include "new_document.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <filesystem>
 #include <future>
@@ -93,6 +94,8 @@ private:
     // The pages a template has beside its document, and the chosen one among them.
     void showOtherPagesAt(int position);
     void showChosenPage();
+    // Builds the page shown when it still waits for the selected template's text.
+    void loadShownPage();
     void pageChanged();
     QWidget* pageWidget(Page page) const;
     // The language that Send, New Document and Fill In act on: the Kazakh text on
@@ -110,6 +113,10 @@ private:
     // A folder as a user names it: «Documents › XELD».
     QString folderForUser(const std::filesystem::path& folder) const;
 
+    // Builds the entries above and below the selected one ahead, one while the
+    // window is idle, so that walking the list with the arrows finds them ready.
+    void prebuildNeighbours();
+
     std::unique_ptr<Ui::TForm1> ui;
     velmora::WorkFolder m_workFolder;
     std::unique_ptr<velmora::IFileOpener> m_opener;
@@ -118,6 +125,8 @@ private:
     std::unique_ptr<velmora::DocumentView> m_guidanceView;
     Page m_chosenPage = Page::Document;
     bool m_arrangingPages = false;  // page changes the program makes are no user's choice
+    std::optional<int> m_kazakhPending;    // the template whose Kazakh text the page waits for
+    std::optional<int> m_guidancePending;  // the same for the guidance
     std::future<std::unique_ptr<velmora::search::TemplateIndex>> m_indexBuild;  // started with the window
     std::unique_ptr<velmora::search::TemplateIndex> m_index;
     QTreeWidgetItem* m_moreHeading = nullptr;  // "More templates", above the group's entries
@@ -125,6 +134,7 @@ private:
     QLabel* m_statusText = nullptr;
     QPushButton* m_openFolderButton = nullptr;
     std::filesystem::path m_statusFolder;
+    QTimer m_prebuild;  // after a selection, once the window is idle
 };
 
 // The one main window, for the life of the program.

@@ -63,6 +63,9 @@ constexpr std::array<TCatalogEntry, kDocumentCount> kCatalog{{
     entry(47, "Приказ_о_привлечении_к_работе_в_выходной_день"),
     entry(48, "Приказ_об_отстранении_от_работы"),
     entry(49, "Соглашение_о_расторжении_трудового_договора"),
+    entry(50, "Заявление_об_увольнении_по_собственному_желанию"),
+    entry(51, "Справка_с_места_работы"),
+    entry(52, "Согласие_работника_на_сбор_и_обработку_персональных_данных"),
 }};
 
 // Every entry sits at its own position, none left out (an entry missing from the

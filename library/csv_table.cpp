@@ -1,6 +1,5 @@
 #include "csv_table.h"
 
-#include "plain_text_sink.h"
 #include "text_encoding.h"
 
 #include <algorithm>
@@ -72,7 +71,7 @@ std::string FromWindows1251OrRefuse(std::string_view bytes, bool markedUtf8)
     if (markedUtf8 || damage.lettersSeen)
         throw CsvError(damage.line, "Line " + std::to_string(damage.line)
                                         + ": a byte that is not UTF-8 text in a UTF-8 file; save the file again as CSV UTF-8");
-    return rtf::Windows1251ToUtf8(bytes);
+    return Windows1251ToUtf8(bytes);
 }
 
 }  // namespace

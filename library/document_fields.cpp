@@ -2,7 +2,6 @@
 
 #include "field_values.h"
 #include "field_vocabulary.h"
-#include "plain_text_sink.h"
 #include "text_encoding.h"
 #include "word_case.h"
 
@@ -216,7 +215,7 @@ std::string TextAfter(std::string_view rtf, std::size_t at)
             unsigned value = 0;
             for (char h : hex)
                 value = value * 16 + (std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (h | 0x20) - 'a' + 10);
-            const std::string letter = rtf::Windows1251ToUtf8(std::string(1, static_cast<char>(value)));
+            const std::string letter = Windows1251ToUtf8(std::string(1, static_cast<char>(value)));
             text += DecodeUtf8(letter).value_or(U"?");
             continue;
         }

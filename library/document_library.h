@@ -84,7 +84,7 @@ private:
 // The list shows the catalogue's 41 entries (positions 0 to 40), then the group
 // "More templates" (positions 41 and on); the position rule below covers both.
 constexpr int kCatalogueCount = 41;
-constexpr int kMoreTemplateCount = 9;
+constexpr int kMoreTemplateCount = 12;
 constexpr int kDocumentCount = kCatalogueCount + kMoreTemplateCount;
 
 // Whether the template at `position` belongs to the group "More templates".

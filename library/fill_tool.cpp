@@ -99,6 +99,12 @@ bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes)
     return WriteFileSafely(path, std::as_bytes(std::span(bytes.data(), bytes.size())), WriteMode::NeverReplace);
 }
 
+// The same, one of many written in a batch.
+bool WriteNewFile(FolderFlushBatch& batch, const std::filesystem::path& path, std::string_view bytes)
+{
+    return batch.Write(path, std::as_bytes(std::span(bytes.data(), bytes.size())), WriteMode::NeverReplace);
+}
+
 std::filesystem::path PathOf(const std::string& utf8)
 {
     return platform::PathFromUtf8(utf8);
@@ -392,6 +398,9 @@ int FillFromTable(int position, std::vector<std::string> args)
     RemoveWriteLeftovers(PathOf(*outDir));
 
     int failed = 0, written = 0, skipped = 0;
+    // Each document reaches the disk before it takes its name; the folder's new
+    // names are flushed once per batch, not once per document.
+    FolderFlushBatch flushes;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const auto& row = table.rows[r];
         const std::string where = Say("Row ", "Строка ") + std::to_string(r + 1) + Say(" (line ", " (строка файла ")
@@ -415,7 +424,7 @@ int FillFromTable(int position, std::vector<std::string> args)
                 continue;
             }
             for (const auto& [path, bytes] : documents) {
-                if (!WriteNewFile(path, bytes))
+                if (!WriteNewFile(flushes, path, bytes))
                     throw std::runtime_error(Say("file ", "файл ") + TextOf(path) + Say(" exists already", " уже есть"));
                 std::cout << TextOf(path) << '\n';
             }
@@ -431,6 +440,7 @@ int FillFromTable(int position, std::vector<std::string> args)
             ++failed;
         }
     }
+    flushes.Flush();
     std::cerr << "velmora-fill: "
               << Say(std::to_string(written) + " written, " + std::to_string(failed) + " refused, "
                          + std::to_string(skipped) + " skipped (the file exists)",

@@ -1,6 +1,5 @@
 #include "code_pages.h"
 
-#include "code_page_tables.h"
 
 namespace velmora::rtf {
 
@@ -72,34 +71,22 @@ char16_t WingdingsToUnicode(std::uint8_t byte) {
 }  // namespace
 
 static const char16_t* Windows1252High() {
-    for (std::size_t i = 0; i < detail::kSingleByteTableCount; ++i)
-        if (detail::kSingleByteTables[i].codePage == 1252)
-            return detail::kSingleByteTables[i].high;
-    return nullptr;
+    static const char16_t* const high = FindCodePageTable(1252)->high;
+    return high;
 }
 
 CodePage::CodePage() : m_high(Windows1252High()) {}
 
 CodePage CodePage::FromNumber(int number) {
     CodePage page;
-    for (std::size_t i = 0; i < detail::kSingleByteTableCount; ++i) {
-        if (detail::kSingleByteTables[i].codePage == number) {
-            page.m_high = detail::kSingleByteTables[i].high;
-            page.m_number = number;
-            page.m_kind = Kind::SingleByte;
-            return page;
-        }
-    }
-    for (std::size_t i = 0; i < detail::kDoubleByteTableCount; ++i) {
-        if (detail::kDoubleByteTables[i].codePage == number) {
-            page.m_high = detail::kDoubleByteTables[i].high;
-            page.m_rows = detail::kDoubleByteTables[i].rows;
-            page.m_number = number;
-            page.m_kind = Kind::DoubleByte;
-            return page;
-        }
-    }
-    return page;  // unknown: Windows-1252
+    const auto table = FindCodePageTable(number);
+    if (!table)
+        return page;  // unknown: Windows-1252
+    page.m_high = table->high;
+    page.m_rows = table->rows;
+    page.m_number = number;
+    page.m_kind = table->rows ? Kind::DoubleByte : Kind::SingleByte;
+    return page;
 }
 
 CodePage CodePage::SymbolFont() {
@@ -168,11 +155,6 @@ int CodePageOfCharset(int charset) {
     case 255: return 850;
     default: return -1;
     }
-}
-
-void AppendCodePointAsUtf8(char32_t c, std::string& out) {
-    char bytes[4];
-    out.append(bytes, EncodeUtf8(c, bytes));
 }
 
 }  // namespace velmora::rtf

@@ -1,6 +1,8 @@
 // Decoding of the 8-bit text of RTF documents into UTF-16.
 #pragma once
 
+#include "text_encoding.h"
+
 #include <cstdint>
 #include <string_view>
 #include <string>
@@ -49,38 +51,9 @@ int CodePageOfCharset(int charset);
 
 constexpr int kSymbolCharsetCodePage = -2;
 
-// Writes one Unicode code point as UTF-8 (one to four bytes) at `to` and
-// returns the end of what it wrote.
-inline char* EncodeUtf8(char32_t c, char* to) {
-    if (c < 0x80) {
-        *to++ = static_cast<char>(c);
-    } else if (c < 0x800) {
-        *to++ = static_cast<char>(0xC0 | (c >> 6));
-        *to++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        *to++ = static_cast<char>(0xE0 | (c >> 12));
-        *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *to++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        *to++ = static_cast<char>(0xF0 | (c >> 18));
-        *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *to++ = static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return to;
-}
-
-// Appends one Unicode code point to `out` as UTF-8.
-void AppendCodePointAsUtf8(char32_t c, std::string& out);
-
-// The code point of UTF-16 `text` at `i`, which moves past it; an unpaired
-// surrogate half reads as U+FFFD.
-inline char32_t NextCodePoint(std::u16string_view text, std::size_t& i) {
-    const char32_t c = text[i++];
-    if (c < 0xD800 || c > 0xDFFF) return c;
-    if (c <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF)
-        return 0x10000 + ((c - 0xD800) << 10) + (text[i++] - 0xDC00);
-    return 0xFFFD;
-}
+// The UTF-8 and UTF-16 helpers the reader and its sinks use, from the text unit.
+using velmora::AppendCodePointAsUtf8;
+using velmora::EncodeUtf8;
+using velmora::NextCodePoint;
 
 }  // namespace velmora::rtf

@@ -28,21 +28,6 @@ void AppendUtf16AsUtf8(std::u16string_view text, std::string& out) {
 
 void PlainTextSink::OnText(std::u16string_view text, const CharFormat&) { AppendUtf16AsUtf8(text, m_out); }
 
-std::string Windows1251ToUtf8(std::string_view bytes) {
-    const CodePage page = CodePage::FromNumber(1251);
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) {
-            if (b != 0) out.push_back(ch);
-            continue;
-        }
-        AppendCodePointAsUtf8(page.Decode(b), out);
-    }
-    return out;
-}
-
 std::string DocumentText(std::string_view bytes) {
     std::string out;
     try {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document_sink.h"
+#include "text_encoding.h"
 
 #include <string>
 #include <string_view>
@@ -38,9 +39,9 @@ private:
 // optional hyphens, invisible on the page, are left out.
 void AppendUtf16AsUtf8(std::u16string_view text, std::string& out);
 
-// The bytes read as Windows-1251 plain text, as UTF-8 (NUL bytes dropped): what
-// the view shows for a file that is not RTF.
-std::string Windows1251ToUtf8(std::string_view bytes);
+// The bytes read as Windows-1251 plain text (what the view shows for a file that is
+// not RTF): the text unit's.
+using velmora::Windows1251ToUtf8;
 
 // What the view shows for these file bytes: the RTF document's text, or the
 // plain-text reading when the bytes are not RTF.

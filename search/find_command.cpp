@@ -13,7 +13,12 @@ int RunFindCommand(std::span<const std::string> query, std::ostream& out, std::o
     // The words are whole: none of them is still being typed.
     text += ' ';
     const auto index = IndexShippedTemplates();
-    const SearchResult result = index->Search(Utf16FromUtf8(text));
+    const SearchQuery prepared = index->Prepare(Utf16FromUtf8(text));
+    if (prepared.IsEmpty()) {
+        notes << "Nothing to look for: no word of the query tells templates apart\n";
+        return 1;
+    }
+    const SearchResult result = index->Search(prepared);
     if (!result.readAs.empty())
         notes << "Showing results for: " << result.readAs << '\n';
     switch (result.note) {
@@ -30,8 +35,6 @@ int RunFindCommand(std::span<const std::string> query, std::ostream& out, std::o
     case SearchNote::None:
         break;
     }
-    if (text.find_first_not_of(' ') == std::string::npos)
-        return 1;
     for (const SearchHit& hit : result.hits)
         out << hit.position << '\t' << DocumentCatalog()[static_cast<std::size_t>(hit.position)].caption << '\n';
     return result.hits.empty() ? 1 : 0;

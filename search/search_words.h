@@ -2,6 +2,8 @@
 // «ё» read as «е»; their Russian stems, and how far apart two words are.
 #pragma once
 
+#include "text_encoding.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -21,14 +23,12 @@ struct TextWord {
 // are left out of its folded form; every other non-letter separates words.
 void ForEachWord(std::u16string_view text, const std::function<void(const TextWord&)>& onWord);
 
-// UTF-8 to UTF-16; invalid bytes become U+FFFD.
-std::u16string Utf16FromUtf8(std::string_view text);
+// UTF-8 to UTF-16 (invalid bytes become U+FFFD) and back: the text unit's.
+using velmora::Utf16FromUtf8;
+using velmora::Utf8FromUtf16;
 
 // The number of letters (code points) of UTF-8 text.
 std::size_t LetterCount(std::string_view utf8);
-
-// UTF-16 to UTF-8.
-std::string Utf8FromUtf16(std::u16string_view text);
 
 // UTF-8 to code points, for comparing words letter by letter.
 std::u32string LettersOf(std::string_view utf8);

@@ -372,8 +372,8 @@ std::vector<TemplateIndex::ReadWord> TemplateIndex::readWords(std::u16string_vie
     if (!words.empty()) {
         ReadWord& last = words.back();
         last.typing = last.begin + last.length == text.size();
-        // A query of stop words alone is a word being typed: «по» may become «пожарной».
-        if (std::all_of(words.begin(), words.end(), [](const ReadWord& word) { return word.stop; }))
+        // A query of stop words alone may be a word being typed: «по» may become «пожарной».
+        if (last.typing && std::all_of(words.begin(), words.end(), [](const ReadWord& word) { return word.stop; }))
             last.stop = false;
     }
     for (ReadWord& word : words) {

@@ -50,6 +50,7 @@ private slots:
     void failedExtractionShowsOneErrorBoxAndGoesOn();
     void exitDeletesScratchFilesButTheCloseBoxDoesNot();
     void sendToWordFromMenuAndButtonAreTheSame();
+    void theGroupsEntriesWorkAsTheCataloguesDo();
     void aboutBoxIsModalEnterClosesEscapeDoesNot();
     void resizingKeepsTheListWidth();
     void viewLayoutIsRemembered();
@@ -63,6 +64,7 @@ private slots:
     void statusBarSaysHowTheQueryWasRead_data();
     void statusBarSaysHowTheQueryWasRead();
     void stopWordsAreNotMarked();
+    void theShownPageCarriesTheSearchsMarks();
     void firstArrowKeyFromAFreshStartSelectsAnEnd_data();
     void firstArrowKeyFromAFreshStartSelectsAnEnd();
     void doubleClickAndEnterSendToWord();
@@ -277,6 +279,24 @@ void MainWindowTest::sendToWordFromMenuAndButtonAreTheSame()
     QCOMPARE(m_opener->requests.size(), size_t(2));
     QVERIFY(m_opener->requests[0] == m_opener->requests[1]);
     QVERIFY(readFile(m_opener->requests[0].file) == storedText("t_7"));
+    QVERIFY(m_errors.isEmpty());
+}
+
+void MainWindowTest::theGroupsEntriesWorkAsTheCataloguesDo()
+{
+    const auto* pages = m_window->findChild<QTabWidget*>("PageControl1");
+    const auto& folder = m_window->workFolder();
+    for (int position = velmora::kCatalogueCount; position < velmora::kDocumentCount; ++position) {
+        const std::string name = "t_" + std::to_string(position + 1);
+        select(position);
+        QVERIFY2(readFile(folder.CurrentScratchPath()) == storedText(name), name.c_str());
+        // Every template of the group has its Kazakh text and its guidance.
+        QVERIFY2(pages->isTabVisible(1) && pages->isTabVisible(2), name.c_str());
+        m_window->findChild<QAction*>("SendtoWord1")->trigger();
+        const std::string caption(velmora::DocumentCatalog()[position].caption);
+        QCOMPARE(m_opener->requests.back().file, folder.WorkFolderPath() / velmora::testing::u8path(caption + ".rtf"));
+    }
+    QCOMPARE(m_opener->requests.size(), size_t(velmora::kMoreTemplateCount));
     QVERIFY(m_errors.isEmpty());
 }
 
@@ -498,6 +518,24 @@ void MainWindowTest::statusBarSaysHowTheQueryWasRead()
     QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
 }
 
+void MainWindowTest::theShownPageCarriesTheSearchsMarks()
+{
+    searchField()->setFocus();
+    typeText(searchField(), "еңбек шарты ");
+    QTest::keyClick(searchField(), Qt::Key_Down);
+    const auto position = list()->selectedItems().value(0)->data(0, Qt::UserRole).toInt();
+    if (!velmora::HasKazakhText(position))
+        QSKIP("the best match has no Kazakh text yet");
+    auto* kazakh = m_window->findChild<velmora::PageView*>("RichEdit2");
+    auto* tabs = m_window->findChild<QTabWidget*>("PageControl1");
+    tabs->setCurrentWidget(m_window->findChild<QWidget*>("TabSheet2"));
+    QVERIFY(!kazakh->searchHits().empty());
+    QVERIFY(view()->searchHits().empty());
+    tabs->setCurrentWidget(m_window->findChild<QWidget*>("TabSheet1"));
+    QVERIFY(kazakh->searchHits().empty());
+    QVERIFY(m_errors.isEmpty());
+}
+
 void MainWindowTest::stopWordsAreNotMarked()
 {
     select(22);  // Приказ_о_расторжении_трудового_договора: «по соглашению сторон»
@@ -662,12 +700,11 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
     QCOMPARE(m_errors.size(), 2);
     QVERIFY2(m_errors[0].contains("scratch file"), qPrintable(m_errors[0]));
     QVERIFY(readFile(kept) == storedText("t_7"));
-    // k.rtf holds the Kazakh page's text, when the template has one, and nothing else.
+    // k.rtf, once the Kazakh page was shown, holds its text and never what was saved here.
     const auto kazakh = velmora::StoredDocumentAt(6, velmora::DocumentLanguage::Kazakh);
-    QCOMPARE(std::filesystem::exists(folder.SecondScratchPath()), kazakh.has_value());
-    if (kazakh)
-        QVERIFY(readFile(folder.SecondScratchPath())
-                == std::string(reinterpret_cast<const char*>(kazakh->data()), kazakh->size()));
+    if (std::filesystem::exists(folder.SecondScratchPath()))
+        QVERIFY(kazakh && readFile(folder.SecondScratchPath())
+                              == std::string(reinterpret_cast<const char*>(kazakh->data()), kazakh->size()));
 }
 
 void MainWindowTest::tooltipsAndSplitterAreRemembered()

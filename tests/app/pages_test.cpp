@@ -130,23 +130,23 @@ void PagesTest::eachPageShowsItsOwnTextAndTheChosenPageStaysChosen()
     QVERIFY(pageOffered("TabSheet2"));
     QCOMPARE(pages()->currentWidget(), page("TabSheet1"));
     QVERIFY(pageText("RichEdit1").contains(telltaleLine(russianText)));
+    pages()->setCurrentWidget(page("TabSheet2"));  // built when first shown
     QVERIFY(pageText("RichEdit2").contains(telltaleLine(kazakhText)));
     QVERIFY(!pageText("RichEdit2").contains(telltaleLine(russianText)));
     // Each page from its own scratch file.
     QVERIFY(readFile(m_window->workFolder().CurrentScratchPath()) == bytesText(russianText));
     QVERIFY(readFile(m_window->workFolder().SecondScratchPath()) == bytesText(kazakhText));
 
-    pages()->setCurrentWidget(page("TabSheet2"));
     QCOMPARE(m_window->chosenPage(), TForm1::Page::Kazakh);
     if (russianOnly) {
         // A template without a Kazakh text shows its document, and the choice waits.
         select(*russianOnly);
         QVERIFY(!pageOffered("TabSheet2"));
         QCOMPARE(pages()->currentWidget(), page("TabSheet1"));
-        QVERIFY(pageText("RichEdit2").isEmpty());
         QCOMPARE(m_window->chosenPage(), TForm1::Page::Kazakh);
         select(*kazakh);
         QCOMPARE(pages()->currentWidget(), page("TabSheet2"));
+        QVERIFY(pageText("RichEdit2").contains(telltaleLine(kazakhText)));
     }
     // Remembered for the next run.
     TForm1 next(m_window->workFolder(), std::make_unique<RecordingOpener>());
@@ -230,12 +230,12 @@ void PagesTest::guidanceIsShownButNeverHandedOffOrPrinted()
     QVERIFY(!guidance.isEmpty());
     select(*position);
     QVERIFY(pageOffered("TabSheet3"));
+    pages()->setCurrentWidget(page("TabSheet3"));
     QVERIFY(pageText("RichEdit3").contains(guidance));
     QVERIFY(!pageText("RichEdit1").contains(guidance));
     QVERIFY(!pageText("RichEdit2").contains(guidance));
 
     // On the guidance page Send and New Document give the Russian document it explains.
-    pages()->setCurrentWidget(page("TabSheet3"));
     m_window->findChild<QAction*>("SendtoWord1")->trigger();
     QCOMPARE(m_opener->requests.size(), size_t(1));
     const std::string handedOff = readFile(m_opener->requests[0].file);

@@ -90,6 +90,24 @@ TEST_F(FillTool, ListsATemplatesFieldsWithTheirLabels)
     EXPECT_EQ(RunTool("--list " + std::to_string(kDocumentCount)).status, 2);
 }
 
+// The group "More templates" is listed after the catalogue and filled by position as
+// the catalogue's entries are (T_42, the disciplinary order, marks the employee's name).
+TEST_F(FillTool, ListsAndFillsTheGroupAfterTheCatalogue)
+{
+    const ToolRun list = RunTool("--list");
+    ASSERT_EQ(list.status, 0) << list.out;
+    EXPECT_NE(list.out.find("40\tТрудовой_договор_с_мигрантом\n41\tПриказ_о_наложении_дисциплинарного_взыскания\n"),
+              std::string::npos)
+        << list.out;
+    const std::string last = std::to_string(kDocumentCount - 1);
+    EXPECT_NE(list.out.find("\n" + last + "\t" + std::string(DocumentCatalog().back().caption) + "\n"), std::string::npos);
+
+    const ToolRun run = RunTool("41 employee_name='Ахметов Серик' -o " + in("penalty.rtf"));
+    ASSERT_EQ(run.status, 0) << run.out;
+    // «Применить к работнику …»: the name in the dative.
+    EXPECT_NE(rtf::DocumentText(readFile(temp.path() / "penalty.rtf")).find("Ахметову Серику"), std::string::npos);
+}
+
 TEST_F(FillTool, WritesOneDocumentAndNeverOverwrites)
 {
     const ToolRun run = RunTool(n + " employee_name='Ахметов Серик' employee_iin=880315400128 -o " + in("one.rtf"));

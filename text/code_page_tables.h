@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace velmora::rtf::detail {
+namespace velmora::text::detail {
 
 struct SingleByteTable {
     int codePage;
@@ -21,4 +21,4 @@ extern const std::size_t kSingleByteTableCount;
 extern const DoubleByteTable kDoubleByteTables[];
 extern const std::size_t kDoubleByteTableCount;
 
-}  // namespace velmora::rtf::detail
+}  // namespace velmora::text::detail
