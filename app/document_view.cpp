@@ -6,6 +6,7 @@
 
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <fstream>
@@ -15,6 +16,8 @@
 namespace velmora {
 
 DocumentView::DocumentView(PageView* view) : m_view(view) { InstallFontFallbacks(); }
+
+DocumentView::~DocumentView() = default;
 
 void DocumentView::LoadRichTextFile(const std::filesystem::path& path) {
     std::string bytes;
@@ -37,8 +40,51 @@ void DocumentView::LoadRichTextFile(const std::filesystem::path& path) {
     ShowBytes(bytes);
 }
 
+namespace {
+
+std::string_view BytesOf(std::span<const std::byte> document) {
+    return {reinterpret_cast<const char*>(document.data()), document.size()};
+}
+
+}  // namespace
+
 void DocumentView::LoadWrittenRichText(std::span<const std::byte> document, const std::filesystem::path&) {
-    ShowBytes(std::string_view(reinterpret_cast<const char*>(document.data()), document.size()));
+    const std::string_view bytes = BytesOf(document);
+    // The very bytes built ahead: shown as built, once.
+    for (auto it = m_prebuilt.begin(); it != m_prebuilt.end(); ++it)
+        if (it->first.data() == bytes.data() && it->first.size() == bytes.size()) {
+            QTextDocument* built = it->second.release();
+            m_prebuilt.erase(it);
+            return Show(built);
+        }
+    ShowBytes(bytes);
+}
+
+void DocumentView::Prebuild(std::span<const std::byte> document) {
+    if (IsPrebuilt(document)) return;
+    std::unique_ptr<QTextDocument> built;
+    try {
+        built.reset(BuildShownDocument(BytesOf(document), nullptr));
+    } catch (const std::exception&) {
+        return;  // shown (and reported) when it is selected
+    }
+    if (m_prebuilt.size() >= kMostPrebuilt) m_prebuilt.erase(m_prebuilt.begin());
+    m_prebuilt.emplace_back(BytesOf(document), std::move(built));
+}
+
+bool DocumentView::IsPrebuilt(std::span<const std::byte> document) const {
+    const std::string_view bytes = BytesOf(document);
+    for (const auto& [from, built] : m_prebuilt)
+        if (from.data() == bytes.data() && from.size() == bytes.size()) return true;
+    return false;
+}
+
+void DocumentView::KeepPrebuilt(const std::vector<std::span<const std::byte>>& wanted) {
+    std::erase_if(m_prebuilt, [&](const auto& entry) {
+        return std::none_of(wanted.begin(), wanted.end(), [&](std::span<const std::byte> document) {
+            return entry.first.data() == BytesOf(document).data() && entry.first.size() == document.size();
+        });
+    });
 }
 
 void DocumentView::ShowBytes(std::string_view bytes) {

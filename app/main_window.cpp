@@ -246,6 +246,10 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
     // The search's index is ready by the time anyone types.
     m_indexBuild = std::async(std::launch::async, &velmora::search::IndexShippedTemplates);
 
+    m_prebuild.setSingleShot(true);
+    m_prebuild.setInterval(150);
+    connect(&m_prebuild, &QTimer::timeout, this, &TForm1::prebuildNeighbours);
+
     ui->TreeView1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -585,8 +589,41 @@ void TForm1::TreeView1Change()
             failure = std::current_exception();
     }
     highlightHits();
+    m_prebuild.start();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void TForm1::prebuildNeighbours()
+{
+    // The shown document's own layout goes first.
+    if (ui->RichEdit1->isLayingOut()) {
+        m_prebuild.start();
+        return;
+    }
+    QTreeWidget* list = ui->TreeView1;
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    if (selected.isEmpty())
+        return;
+    std::vector<std::span<const std::byte>> wanted;
+    for (const bool below : {true, false}) {
+        const auto step = [&](QTreeWidgetItem* item) { return below ? list->itemBelow(item) : list->itemAbove(item); };
+        QTreeWidgetItem* next = step(selected.first());
+        if (next && next == m_moreHeading)
+            next = step(next);  // past the heading to the entry beyond it
+        const QVariant position = next ? next->data(0, kPositionRole) : QVariant();
+        if (!position.isValid())
+            continue;
+        if (const auto document = velmora::StoredDocumentAt(position.toInt()))
+            wanted.push_back(*document);
+    }
+    m_view->KeepPrebuilt(wanted);
+    for (const std::span<const std::byte> document : wanted)
+        if (!m_view->IsPrebuilt(document)) {
+            m_view->Prebuild(document);
+            m_prebuild.start();  // the next one at the next idle moment
+            return;
+        }
 }
 
 void TForm1::showOtherPagesAt(int position)

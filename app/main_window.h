@@ -5,6 +5,7 @@
 #include "new_document.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <filesystem>
 #include <future>
@@ -112,6 +113,10 @@ private:
     // A folder as a user names it: «Documents › XELD».
     QString folderForUser(const std::filesystem::path& folder) const;
 
+    // Builds the entries above and below the selected one ahead, one while the
+    // window is idle, so that walking the list with the arrows finds them ready.
+    void prebuildNeighbours();
+
     std::unique_ptr<Ui::TForm1> ui;
     velmora::WorkFolder m_workFolder;
     std::unique_ptr<velmora::IFileOpener> m_opener;
@@ -129,6 +134,7 @@ private:
     QLabel* m_statusText = nullptr;
     QPushButton* m_openFolderButton = nullptr;
     std::filesystem::path m_statusFolder;
+    QTimer m_prebuild;  // after a selection, once the window is idle
 };
 
 // The one main window, for the life of the program.

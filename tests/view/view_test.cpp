@@ -75,6 +75,7 @@ private slots:
     void reportsAFileThatCannotBeOpened_data();
     void reportsAFileThatCannotBeOpened();
     void clearEmptiesTheView();
+    void prebuiltDocumentIsShownOnceAndFew();
 };
 
 void ViewTest::tables_data() {
@@ -331,6 +332,38 @@ void ViewTest::clearEmptiesTheView() {
     view.Clear();
     QVERIFY(edit.document()->isEmpty());
     QVERIFY(edit.isReadOnly());
+}
+
+void ViewTest::prebuiltDocumentIsShownOnceAndFew() {
+    const auto stored = [](int position) { return *velmora::StoredDocumentAt(position); };
+    velmora::PageView edit;
+    velmora::DocumentView view(&edit);
+    view.Prebuild(stored(6));
+    QVERIFY(view.IsPrebuilt(stored(6)));
+    QVERIFY(!view.IsPrebuilt(stored(5)));
+
+    // Showing it takes the built one: the same text as building it afresh.
+    view.LoadWrittenRichText(stored(6), "r.rtf");
+    QVERIFY(!view.IsPrebuilt(stored(6)));
+    const QString shown = edit.toPlainText();
+    velmora::PageView fresh;
+    velmora::DocumentView freshView(&fresh);
+    freshView.LoadWrittenRichText(stored(6), "r.rtf");
+    QCOMPARE(shown, fresh.toPlainText());
+    QVERIFY(edit.pagedDocument().pages().size() == fresh.pagedDocument().pages().size());
+    // Shown once: the next time it is read again, into a document of its own.
+    QPointer<QTextDocument> first = edit.document();
+    view.LoadWrittenRichText(stored(7), "r.rtf");
+    view.LoadWrittenRichText(stored(6), "r.rtf");
+    QVERIFY(first.isNull());
+    QCOMPARE(edit.toPlainText(), shown);
+
+    // A few at most, and only those still wanted.
+    for (int position : {1, 2, 3}) view.Prebuild(stored(position));
+    QVERIFY(!view.IsPrebuilt(stored(1)));
+    QVERIFY(view.IsPrebuilt(stored(2)) && view.IsPrebuilt(stored(3)));
+    view.KeepPrebuilt({stored(3)});
+    QVERIFY(!view.IsPrebuilt(stored(2)) && view.IsPrebuilt(stored(3)));
 }
 
 QTEST_MAIN(ViewTest)
