@@ -134,7 +134,7 @@ bool BatchFillDialog::openTable(const QString& path)
         field->addItem(tr("(ignored)"), QString());
         for (const std::string& fieldName : m_fields)
             if (const FieldDefinition* definition = FindField(fieldName); definition && definition->kind != FieldKind::Choice)
-                field->addItem(Text(definition->label), QString::fromStdString(fieldName));
+                field->addItem(FieldLabel(*definition), QString::fromStdString(fieldName));
         // A column may name a field this template lacks: shown, ignored.
         const int index = found[c] ? field->findData(QString::fromStdString(*found[c])) : 0;
         field->setCurrentIndex(std::max(index, 0));

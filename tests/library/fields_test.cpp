@@ -132,6 +132,15 @@ TEST(FieldVocabulary, NamesAreUniqueAndFitBookmarks)
     }
 }
 
+// The Kazakh interface shows every field under a Kazakh label.
+TEST(FieldVocabulary, EveryFieldHasAKazakhLabel)
+{
+    for (const FieldDefinition& field : FieldVocabulary())
+        EXPECT_FALSE(KazakhFieldLabel(field.name).empty())
+            << field.name << ": add its Kazakh label to library/field_labels_kk.cpp";
+    EXPECT_TRUE(KazakhFieldLabel("no_such_field").empty());
+}
+
 TEST(FieldVocabulary, BookmarksReadBackToFieldAndForm)
 {
     const struct {
