@@ -542,12 +542,17 @@ void TForm1::highlightHits()
     // An open find bar marks its own hits.
     if (ui->findBar->isVisible())
         return;
+    // The page shown carries the search's marks: the Kazakh text a Kazakh query's,
+    // the guidance those of the words found there.
+    velmora::PageView* shown = shownPage() == Page::Kazakh     ? ui->RichEdit2
+                               : shownPage() == Page::Guidance ? ui->RichEdit3
+                                                               : ui->RichEdit1;
     std::vector<velmora::TextRange> hits;
     const QString query = ui->SearchEdit->text();
     if (m_index && selectedPosition() && !query.trimmed().isEmpty()) {
         const velmora::search::SearchQuery prepared = m_index->Prepare(query.toStdU16String());
         // Stop words («по», «и») are no hits: the index never marks them.
-        const velmora::PagedDocument& paged = ui->RichEdit1->pagedDocument();
+        const velmora::PagedDocument& paged = shown->pagedDocument();
         for (int section = 0; section < paged.sectionCount(); ++section) {
             const int base = paged.sectionBase(section);
             for (QTextBlock block = paged.sectionDocument(section)->begin(); block.isValid(); block = block.next())
@@ -556,7 +561,10 @@ void TForm1::highlightHits()
                                     static_cast<int>(range.length)});
         }
     }
-    ui->RichEdit1->setSearchHits(hits, hits.empty() ? -1 : 0);
+    for (velmora::PageView* view : {ui->RichEdit1, ui->RichEdit2, ui->RichEdit3})
+        if (view != shown)
+            view->setSearchHits({}, -1);
+    shown->setSearchHits(hits, hits.empty() ? -1 : 0);
 }
 
 std::optional<int> TForm1::selectedPosition() const
@@ -696,7 +704,10 @@ void TForm1::pageChanged()
         return;
     m_chosenPage = shownPage();
     QSettings().setValue(kPageKey, QString::fromLatin1(pageName(m_chosenPage)));
-    velmora::RunHandler([this] { loadShownPage(); });
+    velmora::RunHandler([this] {
+        loadShownPage();
+        highlightHits();
+    });
 }
 
 void TForm1::switchPage(int step)

@@ -64,6 +64,7 @@ private slots:
     void statusBarSaysHowTheQueryWasRead_data();
     void statusBarSaysHowTheQueryWasRead();
     void stopWordsAreNotMarked();
+    void theShownPageCarriesTheSearchsMarks();
     void firstArrowKeyFromAFreshStartSelectsAnEnd_data();
     void firstArrowKeyFromAFreshStartSelectsAnEnd();
     void doubleClickAndEnterSendToWord();
@@ -515,6 +516,24 @@ void MainWindowTest::statusBarSaysHowTheQueryWasRead()
     QCOMPARE(m_window->statusBar()->currentMessage(), note);
     searchField()->clear();
     QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
+}
+
+void MainWindowTest::theShownPageCarriesTheSearchsMarks()
+{
+    searchField()->setFocus();
+    typeText(searchField(), "еңбек шарты ");
+    QTest::keyClick(searchField(), Qt::Key_Down);
+    const auto position = list()->selectedItems().value(0)->data(0, Qt::UserRole).toInt();
+    if (!velmora::HasKazakhText(position))
+        QSKIP("the best match has no Kazakh text yet");
+    auto* kazakh = m_window->findChild<velmora::PageView*>("RichEdit2");
+    auto* tabs = m_window->findChild<QTabWidget*>("PageControl1");
+    tabs->setCurrentWidget(m_window->findChild<QWidget*>("TabSheet2"));
+    QVERIFY(!kazakh->searchHits().empty());
+    QVERIFY(view()->searchHits().empty());
+    tabs->setCurrentWidget(m_window->findChild<QWidget*>("TabSheet1"));
+    QVERIFY(kazakh->searchHits().empty());
+    QVERIFY(m_errors.isEmpty());
 }
 
 void MainWindowTest::stopWordsAreNotMarked()
