@@ -238,3 +238,26 @@ TEST(FieldValue, BadValuesAreRefusedNamingTheField)
 
 }  // namespace
 }  // namespace velmora
+
+#include "employer_file.h"
+
+namespace velmora {
+namespace {
+
+TEST(EmployersFile, KeepsEveryValueAndFindsOneEmployerByNameOrBin)
+{
+    const std::vector<FieldValues> employers = {
+        {{"employer_name", "ТОО «Алтын»"}, {"employer_bin", "880315400128"}, {"employer_address", "Алматы\nАбая, 10 \\ 2"}},
+        {{"employer_name", "ИП Сейтказы"}, {"employer_name_kk", "Сейтқазы ЖК"}},
+        {{"employer_name", "ИП Сейтказы"}}};
+    const auto read = ParseEmployersFile(EmployersFileText(employers));
+    ASSERT_EQ(read, employers);
+    EXPECT_EQ(FindEmployer(read, "тоо «алтын»"), &read[0]);
+    EXPECT_EQ(FindEmployer(read, "880315400128"), &read[0]);
+    EXPECT_EQ(FindEmployer(read, "СЕЙТҚАЗЫ ЖК"), &read[1]);
+    EXPECT_EQ(FindEmployer(read, "ИП Сейтказы"), nullptr);  // two have that name
+    EXPECT_EQ(FindEmployer(read, "Нет"), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora
