@@ -150,6 +150,19 @@ QIcon entryIcon(const velmora::TCatalogEntry& entry)
     return icon;
 }
 
+// The entry's tip: its caption, its Kazakh caption where it has one, and the date
+// it was checked against the law.
+QString entryToolTip(const velmora::TCatalogEntry& entry)
+{
+    const velmora::CalendarDate date = velmora::IsInMoreTemplates(entry.position) ? velmora::kMoreTemplatesCheckedOn
+                                                                                  : velmora::kTemplatesCheckedOn;
+    const QDate checked(date.year, date.month, date.day);
+    const std::string_view kazakh = velmora::KazakhCaptionAt(entry.position);
+    return captionText(entry) + QLatin1Char('\n') + (kazakh.empty() ? QString() : utf8Text(kazakh) + QLatin1Char('\n'))
+        + QCoreApplication::translate("TForm1", "Checked against the law as of %1")
+              .arg(checked.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
 // Shows `entry` with its hit count in a row of the list, touching only what
 // changes: a row that keeps its entry keeps its text, picture and tip.
 void showEntryInRow(QTreeWidgetItem* item, const velmora::TCatalogEntry& entry, int hits)
@@ -158,9 +171,7 @@ void showEntryInRow(QTreeWidgetItem* item, const velmora::TCatalogEntry& entry, 
         item->setText(0, captionText(entry));
         item->setIcon(0, entryIcon(entry));
         item->setData(0, kPositionRole, entry.position);
-        QString tip = item->toolTip(0);
-        tip = captionText(entry) + tip.mid(tip.indexOf(QLatin1Char('\n')));
-        item->setToolTip(0, tip);
+        item->setToolTip(0, entryToolTip(entry));
     }
     const QString count = hits > 0 ? QString::number(hits) : QString();
     if (item->text(1) != count)
@@ -257,8 +268,6 @@ TForm1::~TForm1() = default;
 
 void TForm1::fillDocumentList()
 {
-    const QDate checked(velmora::kTemplatesCheckedOn.year, velmora::kTemplatesCheckedOn.month,
-                        velmora::kTemplatesCheckedOn.day);
     QList<QTreeWidgetItem*> items;
     for (const velmora::TCatalogEntry& entry : velmora::DocumentCatalog()) {
         if (entry.position == velmora::kCatalogueCount)
@@ -266,11 +275,7 @@ void TForm1::fillDocumentList()
         auto* item = new QTreeWidgetItem(QStringList{captionText(entry), QString()});
         item->setIcon(0, entryIcon(entry));
         item->setData(0, kPositionRole, entry.position);
-        // The Kazakh caption, where there is one, under the list's own.
-        const std::string_view kazakh = velmora::KazakhCaptionAt(entry.position);
-        item->setToolTip(0, captionText(entry) + QLatin1Char('\n')
-                                + (kazakh.empty() ? QString() : utf8Text(kazakh) + QLatin1Char('\n'))
-                                + tr("Checked against the law as of %1").arg(checked.toString(QStringLiteral("dd.MM.yyyy"))));
+        item->setToolTip(0, entryToolTip(entry));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         items.append(item);

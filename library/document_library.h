@@ -112,8 +112,10 @@ struct CalendarDate {
     int day;
 };
 
-// The day all templates were last checked against the law.
+// The day the catalogue's templates were last checked against the law, and the
+// edition of the law the group "More templates" was written to.
 constexpr CalendarDate kTemplatesCheckedOn{2026, 1, 9};
+constexpr CalendarDate kMoreTemplatesCheckedOn{2026, 9, 6};
 
 // ---------------------------------------------------------------- store
 
