@@ -46,6 +46,8 @@ BatchFillDialog::BatchFillDialog(int position, DocumentLanguage language, const 
     const auto block = RequireStoredDocumentAt(position, language);
     m_document = {reinterpret_cast<const char*>(block.data()), block.size()};
     m_caption = DocumentCatalog()[static_cast<std::size_t>(position)].caption;
+    if (language == DocumentLanguage::Kazakh)
+        m_caption += " (каз)";
     m_fields = DocumentFieldNames(m_document);
     ui->templateLabel->setText(tr("Template: %1. One document is made for each row of the table; the employer's "
                                   "requisites come from Tools → Employer Requisites.")

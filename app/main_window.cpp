@@ -818,7 +818,10 @@ void TForm1::FillFromTable1Click()
         return;
     QSettings settings;
     const auto employers = velmora::EmployerProfiles::Load(settings);
-    velmora::BatchFillDialog dialog(*position, velmora::DocumentLanguage::Russian, employers.CurrentValues(),
+    // The text on the page shown: the Kazakh one from the «Казахский» page.
+    const velmora::DocumentLanguage language =
+        velmora::HasKazakhText(*position) ? shownLanguage() : velmora::DocumentLanguage::Russian;
+    velmora::BatchFillDialog dialog(*position, language, employers.CurrentValues(),
                                     pathText(m_workFolder.WorkFolderPath()), this);
     dialog.exec();
 }

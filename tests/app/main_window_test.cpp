@@ -612,9 +612,11 @@ void MainWindowTest::statusBarSaysWhereTheFileIs()
     QVERIFY(openFolder->isHidden());
     select(6);
     m_window->findChild<QAction*>("SendtoWord1")->trigger();
-    QVERIFY2(statusText().contains("Трудовой_договор.rtf") && statusText().contains(QString::fromStdString(folder.WorkFolderPath().string())),
-             qPrintable(statusText()));
+    // The folder may be shown by its everyday name («Documents › XELD», as on Windows,
+    // where temporary folders are in the user's home); the button names it in full.
+    QVERIFY2(statusText().contains("Трудовой_договор.rtf") && statusText().contains("XELD"), qPrintable(statusText()));
     QVERIFY(openFolder->isVisible());
+    QCOMPARE(openFolder->toolTip(), QDir::toNativeSeparators(QString::fromStdU16String(folder.WorkFolderPath().u16string())));
     QTest::mouseClick(openFolder, Qt::LeftButton);
     QCOMPARE(m_opener->requests.back().file, folder.WorkFolderPath());
 
