@@ -712,15 +712,16 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
 void MainWindowTest::tooltipsAndSplitterAreRemembered()
 {
     const QString tip = list()->topLevelItem(13)->toolTip(0);
-    QVERIFY2(tip.startsWith("Отказ_о_возобновлении,трудового,договора\n") && tip.contains("09.01.2026"), qPrintable(tip));
-    // The group was written to the law of 06.09.2026, and a search that brings one of
-    // its entries to the first row gives the row that entry's own tip.
+    // Every template was checked against the Labour Code of 06.09.2026.
+    QVERIFY2(tip.startsWith("Отказ_о_возобновлении,трудового,договора\n") && tip.contains("06.09.2026"), qPrintable(tip));
     QVERIFY(list()->topLevelItem(velmora::kCatalogueCount + 1)->toolTip(0).contains("06.09.2026"));
+    // A search that brings an entry to the first row gives the row that entry's own tip.
+    const QString firstKazakh = list()->topLevelItem(0)->toolTip(0).section(QLatin1Char('\n'), 1, 1);
     searchField()->setFocus();
     typeText(searchField(), "командировка");
     const QString found = list()->topLevelItem(0)->toolTip(0);
-    QVERIFY2(found.startsWith("Приказ_о_направлении_работника_в_командировку\n") && found.contains("06.09.2026")
-                 && !found.contains("09.01.2026"),
+    QVERIFY2(found.startsWith("Приказ_о_направлении_работника_в_командировку\n") && found.contains("іссапар")
+                 && !found.contains(firstKazakh),
              qPrintable(found));
     searchField()->clear();
 
