@@ -46,6 +46,8 @@ BatchFillDialog::BatchFillDialog(int position, DocumentLanguage language, const 
     const auto block = RequireStoredDocumentAt(position, language);
     m_document = {reinterpret_cast<const char*>(block.data()), block.size()};
     m_caption = DocumentCatalog()[static_cast<std::size_t>(position)].caption;
+    if (language == DocumentLanguage::Kazakh)
+        m_caption += " (каз)";
     m_fields = DocumentFieldNames(m_document);
     ui->templateLabel->setText(tr("Template: %1. One document is made for each row of the table; the employer's "
                                   "requisites come from Tools → Employer Requisites.")
@@ -134,7 +136,7 @@ bool BatchFillDialog::openTable(const QString& path)
         field->addItem(tr("(ignored)"), QString());
         for (const std::string& fieldName : m_fields)
             if (const FieldDefinition* definition = FindField(fieldName); definition && definition->kind != FieldKind::Choice)
-                field->addItem(Text(definition->label), QString::fromStdString(fieldName));
+                field->addItem(FieldLabel(*definition), QString::fromStdString(fieldName));
         // A column may name a field this template lacks: shown, ignored.
         const int index = found[c] ? field->findData(QString::fromStdString(*found[c])) : 0;
         field->setCurrentIndex(std::max(index, 0));

@@ -1,4 +1,5 @@
 #include "field_form.h"
+#include "translations.h"
 
 #include "field_vocabulary.h"
 #include "word_forms.h"
@@ -39,10 +40,16 @@ std::string KazakhTwin(const std::string& name)
 
 }  // namespace
 
+QString FieldLabel(const FieldDefinition& field)
+{
+    const std::string_view kazakh = KazakhInterface() ? KazakhFieldLabel(field.name) : std::string_view();
+    return Text(kazakh.empty() ? field.label : kazakh);
+}
+
 QString FieldErrorText(const FieldError& error)
 {
     const FieldDefinition* field = FindField(error.field());
-    const QString label = field ? Text(field->label) : QString::fromStdString(error.field());
+    const QString label = field ? FieldLabel(*field) : QString::fromStdString(error.field());
     switch (error.cause()) {
     case FieldError::Cause::UnknownField:
         return QCoreApplication::translate("FieldForm", "Unknown field %1").arg(label);
@@ -119,7 +126,7 @@ void FieldForm::setFields(const std::vector<std::string>& names,
         line->setObjectName(QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size())));
         // Names and addresses are long: a line narrower than this puts its label above it.
         line->setMinimumWidth(260);
-        line->setAccessibleName(Text(field.label));
+        line->setAccessibleName(FieldLabel(field));
         if (field.kind == FieldKind::Date)
             line->setPlaceholderText(Translate("DD.MM.YYYY"));
         else if (field.kind == FieldKind::BusinessId)
@@ -147,9 +154,9 @@ void FieldForm::setFields(const std::vector<std::string>& names,
             kazakhLabel->setBuddy(kazakh);
             pair->addWidget(kazakhLabel);
             pair->addWidget(kazakh, 1);
-            m_layout->addRow(Text(field->label) + QLatin1Char(':'), pair);
+            m_layout->addRow(FieldLabel(*field) + QLatin1Char(':'), pair);
         } else {
-            m_layout->addRow(Text(field->label) + QLatin1Char(':'), line);
+            m_layout->addRow(FieldLabel(*field) + QLatin1Char(':'), line);
         }
 
         // The forms the documents ask this value in, each once per language.
@@ -168,7 +175,7 @@ void FieldForm::setFields(const std::vector<std::string>& names,
             gender->addItem(Translate("by the patronymic"), int(Gender::Unknown));
             gender->addItem(Translate("male"), int(Gender::Male));
             gender->addItem(Translate("female"), int(Gender::Female));
-            gender->setAccessibleName(Translate("Gender of %1").arg(Text(field->label)));
+            gender->setAccessibleName(Translate("Gender of %1").arg(FieldLabel(*field)));
             m_layout->addRow(QStringLiteral("    ") + Translate("Gender:"), gender);
             m_genders.emplace_back(name, gender);
             QObject::connect(gender, &QComboBox::currentIndexChanged, gender, [this, name] { refreshForms(name); });
@@ -180,7 +187,7 @@ void FieldForm::setFields(const std::vector<std::string>& names,
             QString label = QStringLiteral("    → ") + FormLabel(form);
             if (language == DocumentLanguage::Kazakh)
                 label += QLatin1Char(' ') + Translate("(Kazakh text)");
-            formLine->setAccessibleName(Text(field->label) + QLatin1String(", ") + FormLabel(form));
+            formLine->setAccessibleName(FieldLabel(*field) + QLatin1String(", ") + FormLabel(form));
             m_layout->addRow(label + QLatin1Char(':'), formLine);
             m_forms.push_back({name, form, language, formLine});
         }

@@ -26,6 +26,9 @@ namespace velmora {
 // The message for a value that does not fit its field, in the user's language.
 QString FieldErrorText(const FieldError& error);
 
+// A field's label as the form shows it: Kazakh in the Kazakh interface, else Russian.
+QString FieldLabel(const FieldDefinition& field);
+
 // How a form of a value is named in the form («родительный падеж (кого?)» …).
 QString FormLabel(const std::string& form);
 

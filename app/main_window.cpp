@@ -150,6 +150,19 @@ QIcon entryIcon(const velmora::TCatalogEntry& entry)
     return icon;
 }
 
+// The entry's tip: its caption, its Kazakh caption where it has one, and the date
+// it was checked against the law.
+QString entryToolTip(const velmora::TCatalogEntry& entry)
+{
+    const velmora::CalendarDate date = velmora::IsInMoreTemplates(entry.position) ? velmora::kMoreTemplatesCheckedOn
+                                                                                  : velmora::kTemplatesCheckedOn;
+    const QDate checked(date.year, date.month, date.day);
+    const std::string_view kazakh = velmora::KazakhCaptionAt(entry.position);
+    return captionText(entry) + QLatin1Char('\n') + (kazakh.empty() ? QString() : utf8Text(kazakh) + QLatin1Char('\n'))
+        + QCoreApplication::translate("TForm1", "Checked against the law as of %1")
+              .arg(checked.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
 // Shows `entry` with its hit count in a row of the list, touching only what
 // changes: a row that keeps its entry keeps its text, picture and tip.
 void showEntryInRow(QTreeWidgetItem* item, const velmora::TCatalogEntry& entry, int hits)
@@ -158,9 +171,7 @@ void showEntryInRow(QTreeWidgetItem* item, const velmora::TCatalogEntry& entry, 
         item->setText(0, captionText(entry));
         item->setIcon(0, entryIcon(entry));
         item->setData(0, kPositionRole, entry.position);
-        QString tip = item->toolTip(0);
-        tip = captionText(entry) + tip.mid(tip.indexOf(QLatin1Char('\n')));
-        item->setToolTip(0, tip);
+        item->setToolTip(0, entryToolTip(entry));
     }
     const QString count = hits > 0 ? QString::number(hits) : QString();
     if (item->text(1) != count)
@@ -257,8 +268,6 @@ TForm1::~TForm1() = default;
 
 void TForm1::fillDocumentList()
 {
-    const QDate checked(velmora::kTemplatesCheckedOn.year, velmora::kTemplatesCheckedOn.month,
-                        velmora::kTemplatesCheckedOn.day);
     QList<QTreeWidgetItem*> items;
     for (const velmora::TCatalogEntry& entry : velmora::DocumentCatalog()) {
         if (entry.position == velmora::kCatalogueCount)
@@ -266,11 +275,7 @@ void TForm1::fillDocumentList()
         auto* item = new QTreeWidgetItem(QStringList{captionText(entry), QString()});
         item->setIcon(0, entryIcon(entry));
         item->setData(0, kPositionRole, entry.position);
-        // The Kazakh caption, where there is one, under the list's own.
-        const std::string_view kazakh = velmora::KazakhCaptionAt(entry.position);
-        item->setToolTip(0, captionText(entry) + QLatin1Char('\n')
-                                + (kazakh.empty() ? QString() : utf8Text(kazakh) + QLatin1Char('\n'))
-                                + tr("Checked against the law as of %1").arg(checked.toString(QStringLiteral("dd.MM.yyyy"))));
+        item->setToolTip(0, entryToolTip(entry));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         items.append(item);
@@ -542,12 +547,17 @@ void TForm1::highlightHits()
     // An open find bar marks its own hits.
     if (ui->findBar->isVisible())
         return;
+    // The page shown carries the search's marks: the Kazakh text a Kazakh query's,
+    // the guidance those of the words found there.
+    velmora::PageView* shown = shownPage() == Page::Kazakh     ? ui->RichEdit2
+                               : shownPage() == Page::Guidance ? ui->RichEdit3
+                                                               : ui->RichEdit1;
     std::vector<velmora::TextRange> hits;
     const QString query = ui->SearchEdit->text();
     if (m_index && selectedPosition() && !query.trimmed().isEmpty()) {
         const velmora::search::SearchQuery prepared = m_index->Prepare(query.toStdU16String());
         // Stop words («по», «и») are no hits: the index never marks them.
-        const velmora::PagedDocument& paged = ui->RichEdit1->pagedDocument();
+        const velmora::PagedDocument& paged = shown->pagedDocument();
         for (int section = 0; section < paged.sectionCount(); ++section) {
             const int base = paged.sectionBase(section);
             for (QTextBlock block = paged.sectionDocument(section)->begin(); block.isValid(); block = block.next())
@@ -556,7 +566,10 @@ void TForm1::highlightHits()
                                     static_cast<int>(range.length)});
         }
     }
-    ui->RichEdit1->setSearchHits(hits, hits.empty() ? -1 : 0);
+    for (velmora::PageView* view : {ui->RichEdit1, ui->RichEdit2, ui->RichEdit3})
+        if (view != shown)
+            view->setSearchHits({}, -1);
+    shown->setSearchHits(hits, hits.empty() ? -1 : 0);
 }
 
 std::optional<int> TForm1::selectedPosition() const
@@ -696,7 +709,10 @@ void TForm1::pageChanged()
         return;
     m_chosenPage = shownPage();
     QSettings().setValue(kPageKey, QString::fromLatin1(pageName(m_chosenPage)));
-    velmora::RunHandler([this] { loadShownPage(); });
+    velmora::RunHandler([this] {
+        loadShownPage();
+        highlightHits();
+    });
 }
 
 void TForm1::switchPage(int step)
@@ -807,7 +823,10 @@ void TForm1::FillFromTable1Click()
         return;
     QSettings settings;
     const auto employers = velmora::EmployerProfiles::Load(settings);
-    velmora::BatchFillDialog dialog(*position, velmora::DocumentLanguage::Russian, employers.CurrentValues(),
+    // The text on the page shown: the Kazakh one from the «Казахский» page.
+    const velmora::DocumentLanguage language =
+        velmora::HasKazakhText(*position) ? shownLanguage() : velmora::DocumentLanguage::Russian;
+    velmora::BatchFillDialog dialog(*position, language, employers.CurrentValues(),
                                     pathText(m_workFolder.WorkFolderPath()), this);
     dialog.exec();
 }

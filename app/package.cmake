@@ -31,7 +31,7 @@ set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VENDOR "Velmora")
 set(CPACK_PACKAGE_CONTACT "Velmora developers <dev@velmora.kz>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "labour and personnel document templates for Kazakhstan")
-set(CPACK_PACKAGE_DESCRIPTION "Velmora shows 41 Russian-language templates of labour and
+set(CPACK_PACKAGE_DESCRIPTION "Velmora shows 53 Russian-language templates of labour and
 personnel documents for the Republic of Kazakhstan, formatted: acts, employment
 contracts, orders, statements, instructions, schedules and regulations. Send to
 Word opens a template in the default word processor to fill in, save and print.")

@@ -187,6 +187,30 @@ PagedDocument::PagedDocument(QTextDocument* document, const QTextDocument* sides
         else
             runs.push_back(section);
     }
+    // Qt lays a document out in 26.6 fixed point: past about 2,400 pages of
+    // layout units its positions overflow. A run is cut after every thousand
+    // page or section breaks into copies of its own, up to a hundred more.
+    constexpr int kBreaksPerRun = 1000;
+    constexpr std::size_t kMostPieces = 100;
+    std::vector<DocumentSection> pieces;
+    int breaks = 0;
+    std::size_t run = 0;
+    for (QTextBlock block = document->begin(); block.isValid() && run < runs.size(); block = block.next()) {
+        while (run < runs.size() && block.position() >= runs[run].end) {
+            pieces.push_back(runs[run++]);
+            breaks = 0;
+        }
+        if (run >= runs.size() || BreakKindOf(block) == BreakKind::None || ++breaks < kBreaksPerRun) continue;
+        const int cut = block.position() + block.length();
+        if (cut >= runs[run].end || pieces.size() >= runs.size() + kMostPieces) continue;
+        DocumentSection head = runs[run];
+        head.end = cut - 1;  // the break block is the piece's last: it starts no empty page
+        pieces.push_back(head);
+        runs[run].begin = cut;
+        breaks = 0;
+    }
+    while (run < runs.size()) pieces.push_back(runs[run++]);
+    runs.swap(pieces);
     int base = 0;
     for (const DocumentSection& run : runs) {
         Section section;

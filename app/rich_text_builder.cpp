@@ -614,6 +614,19 @@ void RichTextBuilder::OnSideTextBegin(rtf::SideText kind) {
         if (!m_notes) m_notes = NewLayoutDocument(m_document);
         side = m_notes;
     } else {
+        // Headers past a few hundred sections (only a broken or hostile file
+        // has so many) are read into a document that is thrown away.
+        constexpr int kMostSectionsWithHeaders = 256;
+        if (m_sectionIndex >= kMostSectionsWithHeaders) {
+            delete m_discarded;
+            m_discarded = NewLayoutDocument(m_document);
+            side = m_discarded;
+            m_cursor = QTextCursor(side);
+            m_needBlock = false;
+            m_spaceAfter = 0;
+            m_inCoveredCell = false;
+            return;
+        }
         // A section's second header of a kind replaces its first.
         const QString name = SideTextName(std::max(0, m_sectionIndex), kind);
         delete m_document->findChild<QTextDocument*>(name, Qt::FindDirectChildrenOnly);
@@ -663,6 +676,8 @@ void RichTextBuilder::OnDocumentEnd() {
     }
     delete m_notes;
     m_notes = nullptr;
+    delete m_discarded;
+    m_discarded = nullptr;
     if (m_pendingSection) {
         // A section without content: its page goes on the last block.
         QTextBlockFormat format;

@@ -151,6 +151,7 @@ private:
     int m_sectionIndex = -1;
     std::optional<BodyFlow> m_body;    // set while side text is built
     QTextDocument* m_notes = nullptr;  // the footnotes, put after the body at its end
+    QTextDocument* m_discarded = nullptr;  // side text past the sections that keep theirs
     qreal m_spaceAfter = 0;  // px below the last paragraph of the current flow (cell or body)
     QHash<int, QFontMetricsF> m_metrics;  // by the document's character format index
 };

@@ -9,6 +9,7 @@ namespace velmora {
 namespace {
 
 const char* const kTranslatorName = "velmoraTranslator";
+bool kazakhInstalled = false;
 
 }  // namespace
 
@@ -38,6 +39,7 @@ bool InstallTranslations(QCoreApplication& application, const QLocale& locale)
         return false;
     }
     QCoreApplication::installTranslator(own);
+    kazakhInstalled = language == QLatin1String("kk");
     // Qt ships no Kazakh translation of its own dialogs (qtbase_kk): Kazakh users get
     // them in Russian, which they read far more widely than English.
     auto* qt = new QTranslator(&application);
@@ -49,8 +51,14 @@ bool InstallTranslations(QCoreApplication& application, const QLocale& locale)
     return true;
 }
 
+bool KazakhInterface()
+{
+    return kazakhInstalled;
+}
+
 void RemoveTranslations(QCoreApplication& application)
 {
+    kazakhInstalled = false;
     for (QTranslator* translator : application.findChildren<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly)) {
         QCoreApplication::removeTranslator(translator);
         delete translator;

@@ -19,6 +19,10 @@ QString InterfaceLanguage(const QLocale& locale);
 // passed over: the program's own texts still change.
 bool InstallTranslations(QCoreApplication& application, const QLocale& locale);
 
+// Whether the interface InstallTranslations installed is Kazakh (the fields' labels
+// follow it; they are data of the library's, not texts of the program's).
+bool KazakhInterface();
+
 // Removes what InstallTranslations installed (tests switch back to English).
 void RemoveTranslations(QCoreApplication& application);
 

@@ -10,6 +10,9 @@
 // (16.7 ms) and at most 1.2 times the plain view.
 // BM_SelectionSettled/T_N: the same until the whole document (and its Kazakh
 // text and guidance) is laid out and the scroll bar is final.
+// BM_SelectionToPaint/kk/T_N, BM_SelectionSettled/kk/T_N: the same with the
+// «Казахский» page chosen: the Russian document on its page and the Kazakh text
+// built, the Kazakh page painted (`plain_ms` is the plain view of the Russian one).
 // BM_TypeQuery/...: a query typed letter by letter into the search field, each
 // key to the list (and the view, when its marks change) repainted, against a
 // naive filter (each caption's `contains`) of a list of the same captions in the
@@ -32,6 +35,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -106,11 +110,18 @@ Window& TheWindow() {
     return *window;
 }
 
-void SelectionToPaint(benchmark::State& state, int position, bool settle) {
+void SelectionToPaint(benchmark::State& state, int position, bool settle, bool kazakh) {
     Window& window = TheWindow();
     // The entry before it is on screen, as when the user moves down the list.
     const int before = position == 0 ? 1 : position - 1;
     window.Select(before);
+    // The page the user reads stays chosen from one entry to the next.
+    auto* pages = window.form.findChild<QTabWidget*>("PageControl1");
+    QWidget* page = window.form.findChild<QWidget*>(kazakh ? "TabSheet2" : "TabSheet1");
+    if (kazakh) window.Select(position);
+    pages->setCurrentWidget(page);
+    window.Select(before);
+    velmora::PageView* shown = kazakh ? window.kazakhView : window.view;
     window.SelectPlain(before);
     window.Settle();
     double ours = 0, plain = 0;
@@ -118,10 +129,10 @@ void SelectionToPaint(benchmark::State& state, int position, bool settle) {
         QElapsedTimer timer;
         timer.start();
         window.Select(position);
-        window.Paint(window.view->viewport());
+        window.Paint(shown->viewport());
         if (settle) {
             window.Settle();
-            benchmark::DoNotOptimize(window.view->verticalScrollBar()->maximum());
+            benchmark::DoNotOptimize(shown->verticalScrollBar()->maximum());
         }
         const double elapsed = Milliseconds(timer);
         state.SetIterationTime(elapsed / 1000);
@@ -242,10 +253,17 @@ int main(int argc, char** argv) {
     QSettings().clear();
     for (int position = 0; position < velmora::kDocumentCount; ++position) {
         const std::string name = "T_" + std::to_string(position + 1);
-        benchmark::RegisterBenchmark(("BM_SelectionToPaint/" + name).c_str(), SelectionToPaint, position, false)
+        benchmark::RegisterBenchmark(("BM_SelectionToPaint/" + name).c_str(), SelectionToPaint, position, false, false)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();
-        benchmark::RegisterBenchmark(("BM_SelectionSettled/" + name).c_str(), SelectionToPaint, position, true)
+        benchmark::RegisterBenchmark(("BM_SelectionSettled/" + name).c_str(), SelectionToPaint, position, true, false)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+        if (!velmora::HasKazakhText(position)) continue;
+        benchmark::RegisterBenchmark(("BM_SelectionToPaint/kk/" + name).c_str(), SelectionToPaint, position, false, true)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+        benchmark::RegisterBenchmark(("BM_SelectionSettled/kk/" + name).c_str(), SelectionToPaint, position, true, true)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();
     }

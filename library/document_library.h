@@ -112,8 +112,10 @@ struct CalendarDate {
     int day;
 };
 
-// The day all templates were last checked against the law.
-constexpr CalendarDate kTemplatesCheckedOn{2026, 1, 9};
+// The edition of the law the catalogue's templates were last checked against, and
+// the one the group "More templates" was written to.
+constexpr CalendarDate kTemplatesCheckedOn{2026, 9, 6};
+constexpr CalendarDate kMoreTemplatesCheckedOn{2026, 9, 6};
 
 // ---------------------------------------------------------------- store
 

@@ -39,6 +39,10 @@ std::span<const FieldDefinition> FieldVocabulary();
 // The field of that name; none for an unknown name.
 const FieldDefinition* FindField(std::string_view name);
 
+// The field's label in Kazakh (UTF-8), for the Kazakh interface; empty for a field
+// without one, which then shows its Russian label.
+std::string_view KazakhFieldLabel(std::string_view name);
+
 // A template's bookmark is a field's name, then "__form" where the draft asks for a
 // grammatical form of the value ({{name@gen:…}}), then "__N" for the field's N-th use
 // in the document (word processors keep bookmark names unique): "employee_name",

@@ -3,6 +3,8 @@
 #include "rtf_reader.h"
 #include "template_index.h"
 
+#include <future>
+
 namespace velmora::search {
 
 namespace {
@@ -82,19 +84,25 @@ std::u16string IndexText(std::string_view rtf)
 
 std::unique_ptr<TemplateIndex> IndexShippedTemplates()
 {
-    std::vector<IndexedTemplate> templates;
-    for (const TCatalogEntry& entry : DocumentCatalog()) {
+    const auto& catalogue = DocumentCatalog();
+    std::vector<IndexedTemplate> templates(catalogue.size());
+    // The Kazakh texts are read on a second thread while this one reads the Russian.
+    auto kazakh = std::async(std::launch::async, [&] {
+        for (std::size_t i = 0; i < catalogue.size(); ++i)
+            templates[i].bodyKk = IndexText(bytesOf(StoredDocumentAt(catalogue[i].position, DocumentLanguage::Kazakh)));
+    });
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const TCatalogEntry& entry = catalogue[i];
         IndexedDocument russian = IndexDocument(bytesOf(StoredDocumentAt(entry.position)));
-        IndexedTemplate indexed;
+        IndexedTemplate& indexed = templates[i];
         indexed.position = entry.position;
         indexed.caption = std::string(entry.caption);
         indexed.captionKk = std::string(KazakhCaptionAt(entry.position));
         indexed.headings = std::move(russian.headings);
         indexed.body = std::move(russian.body);
-        indexed.bodyKk = IndexText(bytesOf(StoredDocumentAt(entry.position, DocumentLanguage::Kazakh)));
         indexed.guidance = IndexText(bytesOf(GuidanceAt(entry.position)));
-        templates.push_back(std::move(indexed));
     }
+    kazakh.get();
     return std::make_unique<TemplateIndex>(std::move(templates), BuiltInSynonyms());
 }
 

@@ -44,6 +44,7 @@ private slots:
     void employerDialogKeepsSeveralEmployersAndRefusesABadBin();
     void fillFormAsksForTheTemplatesFieldsPrefilled();
     void fillAndOpenWritesAFilledCopyAndSendStaysTheTemplate();
+    void formsAreShownBeforeWritingAndCorrectionsAreWritten();
     void bilingualOrderIsOneDocumentWithBothTexts();
     void fillFromTableMakesOneDocumentPerRow_data();
     void fillFromTableMakesOneDocumentPerRow();
@@ -203,6 +204,47 @@ void FillDialogsTest::fillAndOpenWritesAFilledCopyAndSendStaysTheTemplate()
     window.findChild<QAction*>(QStringLiteral("SendtoWord1"))->trigger();
     QCOMPARE(opened->requests.size(), std::size_t(2));
     QCOMPARE(velmora::testing::readFile(opened->requests[1].file), velmora::testing::storedText("t_7"));
+    QSettings().clear();
+}
+
+void FillDialogsTest::formsAreShownBeforeWritingAndCorrectionsAreWritten()
+{
+    QSettings().clear();
+    velmora::testing::TempFolder temp;
+    auto opener = std::make_unique<velmora::testing::RecordingOpener>();
+    TForm1 window(velmora::WorkFolder(temp.path() / "XELD"), std::move(opener));
+    const auto target = temp.path() / "hired.rtf";
+    window.setSavePathPrompt([&](QWidget*, const QString&, const QString&) { return QString::fromStdString(target.string()); });
+    auto* list = window.findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+    list->setCurrentItem(list->topLevelItem(24));  // the order on hiring
+    QString shownName, shownPosition, unsureTip;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("employee_name"));
+        auto* position = dialog->findChild<QLineEdit*>(QStringLiteral("employee_position"));
+        auto* nameForm = dialog->findChild<QLineEdit*>(QStringLiteral("employee_name@acc"));
+        auto* positionForm = dialog->findChild<QLineEdit*>(QStringLiteral("employee_position@gen"));
+        if (!name || !position || !nameForm || !positionForm) {
+            dialog->reject();
+            return;
+        }
+        name->setText(QStringLiteral("Ахметов Серик Болатович"));
+        position->setText(QStringLiteral("атташе"));
+        shownName = nameForm->text();
+        shownPosition = positionForm->text();
+        unsureTip = positionForm->toolTip();
+        positionForm->setText(QStringLiteral("атташе по культуре"));  // the user's correction
+        dialog->accept();
+    });
+    window.findChild<QAction*>(QStringLiteral("FillAndOpen1"))->trigger();
+    QCOMPARE(shownName, QStringLiteral("Ахметова Серика Болатовича"));
+    QCOMPARE(shownPosition, QStringLiteral("атташе"));  // left as typed, and marked
+    QVERIFY2(unsureTip.contains(QStringLiteral("атташе")), qPrintable(unsureTip));
+    const std::string text = velmora::rtf::DocumentText(velmora::testing::readFile(target));
+    QVERIFY2(text.find("Принять Ахметова Серика Болатовича") != std::string::npos, text.substr(0, 2000).c_str());
+    QVERIFY(text.find("на должность атташе по культуре") != std::string::npos);
     QSettings().clear();
 }
 

@@ -64,6 +64,7 @@ private slots:
     void statusBarSaysHowTheQueryWasRead_data();
     void statusBarSaysHowTheQueryWasRead();
     void stopWordsAreNotMarked();
+    void theShownPageCarriesTheSearchsMarks();
     void firstArrowKeyFromAFreshStartSelectsAnEnd_data();
     void firstArrowKeyFromAFreshStartSelectsAnEnd();
     void doubleClickAndEnterSendToWord();
@@ -517,6 +518,24 @@ void MainWindowTest::statusBarSaysHowTheQueryWasRead()
     QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
 }
 
+void MainWindowTest::theShownPageCarriesTheSearchsMarks()
+{
+    searchField()->setFocus();
+    typeText(searchField(), "еңбек шарты ");
+    QTest::keyClick(searchField(), Qt::Key_Down);
+    const auto position = list()->selectedItems().value(0)->data(0, Qt::UserRole).toInt();
+    if (!velmora::HasKazakhText(position))
+        QSKIP("the best match has no Kazakh text yet");
+    auto* kazakh = m_window->findChild<velmora::PageView*>("RichEdit2");
+    auto* tabs = m_window->findChild<QTabWidget*>("PageControl1");
+    tabs->setCurrentWidget(m_window->findChild<QWidget*>("TabSheet2"));
+    QVERIFY(!kazakh->searchHits().empty());
+    QVERIFY(view()->searchHits().empty());
+    tabs->setCurrentWidget(m_window->findChild<QWidget*>("TabSheet1"));
+    QVERIFY(kazakh->searchHits().empty());
+    QVERIFY(m_errors.isEmpty());
+}
+
 void MainWindowTest::stopWordsAreNotMarked()
 {
     select(22);  // Приказ_о_расторжении_трудового_договора: «по соглашению сторон»
@@ -593,9 +612,11 @@ void MainWindowTest::statusBarSaysWhereTheFileIs()
     QVERIFY(openFolder->isHidden());
     select(6);
     m_window->findChild<QAction*>("SendtoWord1")->trigger();
-    QVERIFY2(statusText().contains("Трудовой_договор.rtf") && statusText().contains(QString::fromStdString(folder.WorkFolderPath().string())),
-             qPrintable(statusText()));
+    // The folder may be shown by its everyday name («Documents › XELD», as on Windows,
+    // where temporary folders are in the user's home); the button names it in full.
+    QVERIFY2(statusText().contains("Трудовой_договор.rtf") && statusText().contains("XELD"), qPrintable(statusText()));
     QVERIFY(openFolder->isVisible());
+    QCOMPARE(openFolder->toolTip(), QDir::toNativeSeparators(QString::fromStdU16String(folder.WorkFolderPath().u16string())));
     QTest::mouseClick(openFolder, Qt::LeftButton);
     QCOMPARE(m_opener->requests.back().file, folder.WorkFolderPath());
 
@@ -691,7 +712,18 @@ void MainWindowTest::newDocumentIsAFreshNamedCopy()
 void MainWindowTest::tooltipsAndSplitterAreRemembered()
 {
     const QString tip = list()->topLevelItem(13)->toolTip(0);
-    QVERIFY2(tip.startsWith("Отказ_о_возобновлении,трудового,договора\n") && tip.contains("09.01.2026"), qPrintable(tip));
+    // Every template was checked against the Labour Code of 06.09.2026.
+    QVERIFY2(tip.startsWith("Отказ_о_возобновлении,трудового,договора\n") && tip.contains("06.09.2026"), qPrintable(tip));
+    QVERIFY(list()->topLevelItem(velmora::kCatalogueCount + 1)->toolTip(0).contains("06.09.2026"));
+    // A search that brings an entry to the first row gives the row that entry's own tip.
+    const QString firstKazakh = list()->topLevelItem(0)->toolTip(0).section(QLatin1Char('\n'), 1, 1);
+    searchField()->setFocus();
+    typeText(searchField(), "командировка");
+    const QString found = list()->topLevelItem(0)->toolTip(0);
+    QVERIFY2(found.startsWith("Приказ_о_направлении_работника_в_командировку\n") && found.contains("іссапар")
+                 && !found.contains(firstKazakh),
+             qPrintable(found));
+    searchField()->clear();
 
     auto* splitter = m_window->findChild<QSplitter*>("PanelSplitter");
     splitter->setSizes({400, 500});

@@ -1,6 +1,8 @@
 // The interface in Russian, Kazakh and English: menus, the search field and the
 // error messages composed from the library's error kinds.
 #include "error_messages.h"
+#include "field_form.h"
+#include "field_vocabulary.h"
 #include "main_window.h"
 #include "recording.h"
 #include "temp_folder.h"
@@ -114,6 +116,11 @@ void TranslationTest::windowInKazakh()
     QCOMPARE(window.windowTitle(), QStringLiteral("Velmora в РК"));
     // Qt has no Kazakh for its own dialogs: they are in Russian, not English.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+    // The fill-in form's labels too, though the vocabulary keeps them in Russian.
+    QCOMPARE(velmora::FieldLabel(*velmora::FindField("employee_name")), QStringLiteral("Жұмыскердің тегі, аты, әкесінің аты"));
+    velmora::RemoveTranslations(*QCoreApplication::instance());
+    QCOMPARE(velmora::FieldLabel(*velmora::FindField("employee_name")), QStringLiteral("Фамилия, имя, отчество работника"));
+    QVERIFY(velmora::InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("kk_KZ"))));
     const LibraryError error(ErrorKind::CannotOpenFile, "/x/k.rtf");
     QCOMPARE(velmora::ErrorMessage(error), QStringLiteral("/x/k.rtf файлын ашу мүмкін болмады."));
 }

@@ -132,6 +132,15 @@ TEST(FieldVocabulary, NamesAreUniqueAndFitBookmarks)
     }
 }
 
+// The Kazakh interface shows every field under a Kazakh label.
+TEST(FieldVocabulary, EveryFieldHasAKazakhLabel)
+{
+    for (const FieldDefinition& field : FieldVocabulary())
+        EXPECT_FALSE(KazakhFieldLabel(field.name).empty())
+            << field.name << ": add its Kazakh label to library/field_labels_kk.cpp";
+    EXPECT_TRUE(KazakhFieldLabel("no_such_field").empty());
+}
+
 TEST(FieldVocabulary, BookmarksReadBackToFieldAndForm)
 {
     const struct {
@@ -225,6 +234,29 @@ TEST(FieldValue, BadValuesAreRefusedNamingTheField)
     EXPECT_EQ(PrepareFieldValue(*FindField("choice"), "да"), "☒");
     EXPECT_EQ(PrepareFieldValue(*FindField("choice"), "0"), "☐");
     EXPECT_EQ(PrepareFieldValue(*FindField("choice"), ""), "");
+}
+
+}  // namespace
+}  // namespace velmora
+
+#include "employer_file.h"
+
+namespace velmora {
+namespace {
+
+TEST(EmployersFile, KeepsEveryValueAndFindsOneEmployerByNameOrBin)
+{
+    const std::vector<FieldValues> employers = {
+        {{"employer_name", "ТОО «Алтын»"}, {"employer_bin", "880315400128"}, {"employer_address", "Алматы\nАбая, 10 \\ 2"}},
+        {{"employer_name", "ИП Сейтказы"}, {"employer_name_kk", "Сейтқазы ЖК"}},
+        {{"employer_name", "ИП Сейтказы"}}};
+    const auto read = ParseEmployersFile(EmployersFileText(employers));
+    ASSERT_EQ(read, employers);
+    EXPECT_EQ(FindEmployer(read, "тоо «алтын»"), &read[0]);
+    EXPECT_EQ(FindEmployer(read, "880315400128"), &read[0]);
+    EXPECT_EQ(FindEmployer(read, "СЕЙТҚАЗЫ ЖК"), &read[1]);
+    EXPECT_EQ(FindEmployer(read, "ИП Сейтказы"), nullptr);  // two have that name
+    EXPECT_EQ(FindEmployer(read, "Нет"), nullptr);
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ TEST_F(FillTool, ListsAndFillsTheGroupAfterTheCatalogue)
 
     const ToolRun run = RunTool("41 employee_name='Ахметов Серик' -o " + in("penalty.rtf"));
     ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(rtf::DocumentText(readFile(temp.path() / "penalty.rtf")).find("Ахметов Серик"), std::string::npos);
+    // «Применить к работнику …»: the name in the dative.
+    EXPECT_NE(rtf::DocumentText(readFile(temp.path() / "penalty.rtf")).find("Ахметову Серику"), std::string::npos);
 }
 
 TEST_F(FillTool, WritesOneDocumentAndNeverOverwrites)

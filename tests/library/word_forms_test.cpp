@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{"старший инженер-программист", Instrumental, "старшим инженером-программистом", true},
                       PositionCase{"заместитель директора по финансам", Genitive, "заместителя директора по финансам", true},
                       PositionCase{"заведующий складом", Dative, "заведующему складом", true},
+                      PositionCase{"исполняющий обязанности директора", Genitive, "исполняющего обязанности директора", true},
                       PositionCase{"медицинская сестра", Accusative, "медицинскую сестру", true},
                       PositionCase{"уборщица", Instrumental, "уборщицей", true},
                       PositionCase{"продавец-консультант", Genitive, "продавца-консультанта", true},

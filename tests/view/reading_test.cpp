@@ -80,6 +80,7 @@ private slots:
     void pdfKeepsThePaperOfADocumentThatBeginsEmpty();
     void pagesShowHeadersFootersAndNotes();
     void fieldsShowTheirValues();
+    void headersOfManySectionsStayBounded();
 };
 
 void ReadingTest::pagesFollowEachSectionsPaper_data() {
@@ -525,6 +526,18 @@ void ReadingTest::pagesShowHeadersFootersAndNotes() {
     // Side text is not body text: the view's text has the notes, not the headers.
     PagedDocument paged(document.get());
     QVERIFY(!paged.plainText().contains(QStringLiteral("Running")));
+}
+
+// Headers of thousands of sections stay bounded: those past a few hundred are dropped.
+void ReadingTest::headersOfManySectionsStayBounded() {
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < 5000; ++i) rtf += "{\\header h" + QByteArray::number(i) + "\\par}s\\par\\sect\\sectd ";
+    rtf += "}";
+    std::unique_ptr<QTextDocument> document(Build(rtf));
+    QVERIFY(document->findChildren<QTextDocument*>().size() <= 260);
+    PagedDocument paged(document.get());
+    paged.layOut(PagedDocument::Flow::Pages);
+    QCOMPARE(static_cast<int>(paged.pages().size()), 5000);
 }
 
 void ReadingTest::fieldsShowTheirValues() {
