@@ -1210,13 +1210,58 @@ struct RtfReader::Impl {
         OnWord(info.keyword, token, lexer);
     }
 
+    // Control words by the group keywords.h declares them in: each group's words have
+    // a handler of their own, and this flat table picks it.
+    enum class WordGroup : std::uint8_t {
+        None, Document, Destination, List, FontTable, Style, Character, Paragraph, Border, Table, Special, Page, Picture,
+    };
+    static constexpr std::size_t kKeywordCount = static_cast<std::size_t>(Keyword::Bin) + 1;
+    static constexpr std::array<WordGroup, kKeywordCount> kWordGroups = [] {
+        constexpr std::pair<Keyword, WordGroup> kFirsts[] = {
+            {Keyword::Rtf, WordGroup::Document},
+            {Keyword::FontTable, WordGroup::Destination},
+            {Keyword::ListTable, WordGroup::List},
+            {Keyword::F, WordGroup::FontTable},
+            {Keyword::S, WordGroup::Style},
+            {Keyword::Plain, WordGroup::Character},
+            {Keyword::Pard, WordGroup::Paragraph},
+            {Keyword::BrdrSingle, WordGroup::Border},
+            {Keyword::TrowD, WordGroup::Table},
+            {Keyword::Par, WordGroup::Special},
+            {Keyword::PaperW, WordGroup::Page},
+            {Keyword::PngBlip, WordGroup::Picture},
+        };
+        std::array<WordGroup, kKeywordCount> table{};
+        for (const auto& [first, group] : kFirsts)
+            for (std::size_t k = static_cast<std::size_t>(first); k < kKeywordCount; ++k) table[k] = group;
+        return table;
+    }();
+
     [[gnu::always_inline]] void OnWord(Keyword keyword, const Token& token, Lexer& lexer) {
+        switch (kWordGroups[static_cast<std::size_t>(keyword)]) {
+        case WordGroup::Document: OnDocumentWord(keyword, token); break;
+        case WordGroup::List: OnListWord(keyword, token); break;
+        case WordGroup::FontTable: OnFontTableWord(keyword, token); break;
+        case WordGroup::Style: OnStyleWord(keyword, token); break;
+        case WordGroup::Character: OnCharacterWord(keyword, token); break;
+        case WordGroup::Paragraph: OnParagraphWord(keyword, token); break;
+        case WordGroup::Border: OnBorderWord(keyword, token); break;
+        case WordGroup::Table: OnTableWord(keyword, token); break;
+        case WordGroup::Special: OnSpecialWord(keyword, token); break;
+        case WordGroup::Page: OnPageWord(keyword, token); break;
+        case WordGroup::Picture: OnPictureWord(keyword, token, lexer); break;
+        case WordGroup::None:
+        case WordGroup::Destination:
+            break;  // unknown words are ignored with their parameter
+        }
+    }
+
+    // ---- the document and decoding
+    [[gnu::always_inline]] void OnDocumentWord(Keyword keyword, const Token& token) {
         GroupState& s = Top();
         const std::int32_t p = token.parameter;
         const bool has = token.hasParameter;
-        const bool on = !has || p != 0;
         switch (keyword) {
-        // ---- document
         case Keyword::Ansi: ansiCodePage = CodePage::FromNumber(1252); break;
         case Keyword::Mac: ansiCodePage = CodePage::FromNumber(10000); break;
         case Keyword::Pc: ansiCodePage = CodePage::FromNumber(437); break;
@@ -1233,15 +1278,63 @@ struct RtfReader::Impl {
         case Keyword::U:
             if (has) OnUnicode(p);
             break;
-        case Keyword::Bin: {
-            const std::string_view bytes = lexer.TakeBinary(has ? p : 0);
-            if (s.destination == Destination::Picture) {
-                picture.SetBinary(bytes);
-            }
-            skipUnits = 0;
+        default:
             break;
         }
-        // ---- font table and colours
+    }
+
+    // ---- lists
+    [[gnu::always_inline]] void OnListWord(Keyword keyword, const Token& token) {
+        GroupState& s = Top();
+        const std::int32_t p = token.parameter;
+        switch (keyword) {
+        case Keyword::ListId:
+            if (s.destination == Destination::List) listEntryId = p;
+            if (s.destination == Destination::ListOverride) overrideListId = p;
+            break;
+        case Keyword::Ls:
+            if (s.destination == Destination::ListOverride)
+                overrideNumber = p;
+            else
+                s.listOverride = static_cast<std::int16_t>(std::clamp(p, 0, 32767));
+            break;
+        case Keyword::Ilvl: s.listLevel = static_cast<std::uint8_t>(std::clamp<std::int32_t>(p, 0, kListLevels - 1)); break;
+        case Keyword::LevelNfc:
+        case Keyword::LevelNfcN:
+            if (s.destination == Destination::ListLevel) levelEntry.style = NumberStyleOfLevelCode(p);
+            break;
+        case Keyword::LevelStartAt:
+            if (s.destination == Destination::ListLevel) levelEntry.startAt = std::clamp(p, 0, 32767);
+            break;
+        case Keyword::LevelFollow:
+            if (s.destination == Destination::ListLevel) levelEntry.follow = static_cast<std::uint8_t>(std::clamp(p, 0, 2));
+            break;
+        case Keyword::PnLvlBody: pnEntry.bullet = false; pnEntry.level = 0; break;
+        case Keyword::PnLvlBlt: pnEntry.bullet = true; break;
+        case Keyword::PnLvl: pnEntry.level = std::clamp<std::int32_t>(p, 0, kListLevels); break;
+        case Keyword::PnLvlCont: pnEntry.style = NumberStyle::None; break;
+        case Keyword::PnDec: pnEntry.style = NumberStyle::Decimal; break;
+        case Keyword::PnUcLtr: pnEntry.style = NumberStyle::UpperLetter; break;
+        case Keyword::PnLcLtr: pnEntry.style = NumberStyle::LowerLetter; break;
+        case Keyword::PnUcRm: pnEntry.style = NumberStyle::UpperRoman; break;
+        case Keyword::PnLcRm: pnEntry.style = NumberStyle::LowerRoman; break;
+        case Keyword::PnStart: pnEntry.startAt = std::clamp(p, 0, 32767); break;
+        case Keyword::PnF:
+            // The marker's texts are written in its font.
+            if (s.destination == Destination::Pn)
+                if (const std::int32_t index = fonts.IndexOf(p); index >= 0) SelectFont(s, index);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // ---- the font table and colours
+    [[gnu::always_inline]] void OnFontTableWord(Keyword keyword, const Token& token) {
+        GroupState& s = Top();
+        const std::int32_t p = token.parameter;
+        const bool has = token.hasParameter;
+        switch (keyword) {
         case Keyword::F:
             if (s.destination == Destination::FontTable) {
                 fonts.BeginEntry(p, ansiCodePage);
@@ -1278,7 +1371,16 @@ struct RtfReader::Impl {
             colorEntry.blue = static_cast<std::uint8_t>(std::clamp(p, 0, 255));
             colorEntry.isSet = true;
             break;
-        // ---- styles
+        default:
+            break;
+        }
+    }
+
+    // ---- styles
+    [[gnu::always_inline]] void OnStyleWord(Keyword keyword, const Token& token) {
+        GroupState& s = Top();
+        const std::int32_t p = token.parameter;
+        switch (keyword) {
         case Keyword::S:
             if (s.destination == Destination::StyleEntry) {
                 s.styleNumber = p;
@@ -1289,7 +1391,18 @@ struct RtfReader::Impl {
         case Keyword::Cs:
             if (s.destination == Destination::StyleEntry) s.styleNumber = -1;
             break;
-        // ---- character formatting
+        default:
+            break;
+        }
+    }
+
+    // ---- character formatting
+    [[gnu::always_inline]] void OnCharacterWord(Keyword keyword, const Token& token) {
+        GroupState& s = Top();
+        const std::int32_t p = token.parameter;
+        const bool has = token.hasParameter;
+        const bool on = !has || p != 0;
+        switch (keyword) {
         case Keyword::Plain: ResetCharFormat(s); charDirty = true; break;
         case Keyword::B: s.chr.bold = on; WroteChar(s, kSetBold); break;
         case Keyword::I: s.chr.italic = on; WroteChar(s, kSetItalic); break;
@@ -1325,7 +1438,18 @@ struct RtfReader::Impl {
         case Keyword::SmallCaps: s.chr.smallCaps = on; WroteChar(s, kSetCaps); break;
         case Keyword::Hidden: s.hiddenText = on; WroteChar(s, kSetHidden); break;
         case Keyword::Deleted: s.deletedText = on; WroteChar(s, kSetHidden); break;
-        // ---- paragraph formatting
+        default:
+            break;
+        }
+    }
+
+    // ---- paragraph formatting
+    [[gnu::always_inline]] void OnParagraphWord(Keyword keyword, const Token& token) {
+        GroupState& s = Top();
+        const std::int32_t p = token.parameter;
+        const bool has = token.hasParameter;
+        const bool on = !has || p != 0;
+        switch (keyword) {
         case Keyword::Pard:
             s.para = ParagraphFormat{};
             s.para.widowControl = widowControl;
@@ -1402,7 +1526,15 @@ struct RtfReader::Impl {
         case Keyword::BorderLeft: borderTarget = BorderTarget::ParaLeft; break;
         case Keyword::BorderRight: borderTarget = BorderTarget::ParaRight; break;
         case Keyword::BorderBox: borderTarget = BorderTarget::ParaBox; break;
-        // ---- border lines
+        default:
+            break;
+        }
+    }
+
+    // ---- border lines
+    [[gnu::always_inline]] void OnBorderWord(Keyword keyword, const Token& token) {
+        const std::int32_t p = token.parameter;
+        switch (keyword) {
         case Keyword::BrdrSingle: ChangeBorder([](BorderLine& b) { b.style = BorderStyle::Single; if (b.width == 0) b.width = 15; }); break;
         case Keyword::BrdrThick: ChangeBorder([](BorderLine& b) { b.style = BorderStyle::Thick; if (b.width == 0) b.width = 30; }); break;
         case Keyword::BrdrDouble: ChangeBorder([](BorderLine& b) { b.style = BorderStyle::Double; if (b.width == 0) b.width = 15; }); break;
@@ -1424,7 +1556,17 @@ struct RtfReader::Impl {
             ChangeBorder([spacing](BorderLine& b) { b.spacing = spacing; });
             break;
         }
-        // ---- tables
+        default:
+            break;
+        }
+    }
+
+    // ---- tables
+    [[gnu::always_inline]] void OnTableWord(Keyword keyword, const Token& token) {
+        const std::int32_t p = token.parameter;
+        const bool has = token.hasParameter;
+        const bool on = !has || p != 0;
+        switch (keyword) {
         case Keyword::TrowD: {
             RowDef& def = CurrentRowDef();
             def = RowDef{};
@@ -1487,7 +1629,16 @@ struct RtfReader::Impl {
         case Keyword::NestCell: EndCell(true); break;
         case Keyword::Row: EndRow(false); break;
         case Keyword::NestRow: EndRow(true); break;
-        // ---- breaks and special characters
+        default:
+            break;
+        }
+    }
+
+    // ---- breaks, special characters, footnote and page marks, form fields
+    [[gnu::always_inline]] void OnSpecialWord(Keyword keyword, const Token& token) {
+        GroupState& s = Top();
+        const std::int32_t p = token.parameter;
+        switch (keyword) {
         case Keyword::Par:
             if (AcceptsText()) EndParagraph();
             break;
@@ -1517,64 +1668,6 @@ struct RtfReader::Impl {
         case Keyword::Zwnj: EmitChar(0x200C); break;
         case Keyword::LtrMark: EmitChar(0x200E); break;
         case Keyword::RtlMark: EmitChar(0x200F); break;
-        // ---- lists
-        case Keyword::ListId:
-            if (s.destination == Destination::List) listEntryId = p;
-            if (s.destination == Destination::ListOverride) overrideListId = p;
-            break;
-        case Keyword::Ls:
-            if (s.destination == Destination::ListOverride)
-                overrideNumber = p;
-            else
-                s.listOverride = static_cast<std::int16_t>(std::clamp(p, 0, 32767));
-            break;
-        case Keyword::Ilvl: s.listLevel = static_cast<std::uint8_t>(std::clamp<std::int32_t>(p, 0, kListLevels - 1)); break;
-        case Keyword::LevelNfc:
-        case Keyword::LevelNfcN:
-            if (s.destination == Destination::ListLevel) levelEntry.style = NumberStyleOfLevelCode(p);
-            break;
-        case Keyword::LevelStartAt:
-            if (s.destination == Destination::ListLevel) levelEntry.startAt = std::clamp(p, 0, 32767);
-            break;
-        case Keyword::LevelFollow:
-            if (s.destination == Destination::ListLevel) levelEntry.follow = static_cast<std::uint8_t>(std::clamp(p, 0, 2));
-            break;
-        case Keyword::PnLvlBody: pnEntry.bullet = false; pnEntry.level = 0; break;
-        case Keyword::PnLvlBlt: pnEntry.bullet = true; break;
-        case Keyword::PnLvl: pnEntry.level = std::clamp<std::int32_t>(p, 0, kListLevels); break;
-        case Keyword::PnLvlCont: pnEntry.style = NumberStyle::None; break;
-        case Keyword::PnDec: pnEntry.style = NumberStyle::Decimal; break;
-        case Keyword::PnUcLtr: pnEntry.style = NumberStyle::UpperLetter; break;
-        case Keyword::PnLcLtr: pnEntry.style = NumberStyle::LowerLetter; break;
-        case Keyword::PnUcRm: pnEntry.style = NumberStyle::UpperRoman; break;
-        case Keyword::PnLcRm: pnEntry.style = NumberStyle::LowerRoman; break;
-        case Keyword::PnStart: pnEntry.startAt = std::clamp(p, 0, 32767); break;
-        case Keyword::PnF:
-            // The marker's texts are written in its font.
-            if (s.destination == Destination::Pn)
-                if (const std::int32_t index = fonts.IndexOf(p); index >= 0) SelectFont(s, index);
-            break;
-        // ---- page geometry: the document's words set the sections' defaults
-        case Keyword::PaperW: SetPage(&SectionFormat::paperWidth, token, true, false); break;
-        case Keyword::PaperH: SetPage(&SectionFormat::paperHeight, token, true, false); break;
-        case Keyword::MargL: SetPage(&SectionFormat::marginLeft, token, true, true); break;
-        case Keyword::MargR: SetPage(&SectionFormat::marginRight, token, true, true); break;
-        case Keyword::MargT: SetPage(&SectionFormat::marginTop, token, true, true); break;
-        case Keyword::MargB: SetPage(&SectionFormat::marginBottom, token, true, true); break;
-        case Keyword::Landscape: documentPage.landscape = sectionPage.landscape = true; break;
-        case Keyword::SectD: sectionPage = documentPage; break;
-        case Keyword::PgWSxn: SetPage(&SectionFormat::paperWidth, token, false, false); break;
-        case Keyword::PgHSxn: SetPage(&SectionFormat::paperHeight, token, false, false); break;
-        case Keyword::MargLSxn: SetPage(&SectionFormat::marginLeft, token, false, true); break;
-        case Keyword::MargRSxn: SetPage(&SectionFormat::marginRight, token, false, true); break;
-        case Keyword::MargTSxn: SetPage(&SectionFormat::marginTop, token, false, true); break;
-        case Keyword::MargBSxn: SetPage(&SectionFormat::marginBottom, token, false, true); break;
-        case Keyword::LndscpSxn: sectionPage.landscape = on; break;
-        case Keyword::SbkNone: sectionPage.start = SectionStart::Continuous; break;
-        case Keyword::SbkPage: sectionPage.start = SectionStart::NewPage; break;
-        case Keyword::SbkCol: sectionPage.start = SectionStart::NewColumn; break;
-        case Keyword::SbkEven: sectionPage.start = SectionStart::EvenPage; break;
-        case Keyword::SbkOdd: sectionPage.start = SectionStart::OddPage; break;
         case Keyword::ChFtn:
             if (AcceptsText()) {
                 // In a footnote the mark repeats its reference's number.
@@ -1596,6 +1689,37 @@ struct RtfReader::Impl {
         case Keyword::FfDefRes:
             if (s.destination == Destination::FormField) formDefault = std::clamp(p, 0, 255);
             break;
+        default:
+            break;
+        }
+    }
+
+    // ---- page geometry: the document's words set the sections' defaults
+    [[gnu::always_inline]] void OnPageWord(Keyword keyword, const Token& token) {
+        const std::int32_t p = token.parameter;
+        const bool has = token.hasParameter;
+        const bool on = !has || p != 0;
+        switch (keyword) {
+        case Keyword::PaperW: SetPage(&SectionFormat::paperWidth, token, true, false); break;
+        case Keyword::PaperH: SetPage(&SectionFormat::paperHeight, token, true, false); break;
+        case Keyword::MargL: SetPage(&SectionFormat::marginLeft, token, true, true); break;
+        case Keyword::MargR: SetPage(&SectionFormat::marginRight, token, true, true); break;
+        case Keyword::MargT: SetPage(&SectionFormat::marginTop, token, true, true); break;
+        case Keyword::MargB: SetPage(&SectionFormat::marginBottom, token, true, true); break;
+        case Keyword::Landscape: documentPage.landscape = sectionPage.landscape = true; break;
+        case Keyword::SectD: sectionPage = documentPage; break;
+        case Keyword::PgWSxn: SetPage(&SectionFormat::paperWidth, token, false, false); break;
+        case Keyword::PgHSxn: SetPage(&SectionFormat::paperHeight, token, false, false); break;
+        case Keyword::MargLSxn: SetPage(&SectionFormat::marginLeft, token, false, true); break;
+        case Keyword::MargRSxn: SetPage(&SectionFormat::marginRight, token, false, true); break;
+        case Keyword::MargTSxn: SetPage(&SectionFormat::marginTop, token, false, true); break;
+        case Keyword::MargBSxn: SetPage(&SectionFormat::marginBottom, token, false, true); break;
+        case Keyword::LndscpSxn: sectionPage.landscape = on; break;
+        case Keyword::SbkNone: sectionPage.start = SectionStart::Continuous; break;
+        case Keyword::SbkPage: sectionPage.start = SectionStart::NewPage; break;
+        case Keyword::SbkCol: sectionPage.start = SectionStart::NewColumn; break;
+        case Keyword::SbkEven: sectionPage.start = SectionStart::EvenPage; break;
+        case Keyword::SbkOdd: sectionPage.start = SectionStart::OddPage; break;
         case Keyword::TitlePg: sectionPage.titlePage = on; break;
         case Keyword::FacingP: documentPage.facingPages = sectionPage.facingPages = on; break;
         case Keyword::HeaderY:
@@ -1604,7 +1728,17 @@ struct RtfReader::Impl {
         case Keyword::FooterY:
             if (has && p >= 0) sectionPage.footerY = ClampPositive(p);
             break;
-        // ---- pictures
+        default:
+            break;
+        }
+    }
+
+    // ---- pictures and binary data
+    [[gnu::always_inline]] void OnPictureWord(Keyword keyword, const Token& token, Lexer& lexer) {
+        GroupState& s = Top();
+        const std::int32_t p = token.parameter;
+        const bool has = token.hasParameter;
+        switch (keyword) {
         case Keyword::PngBlip: picture.format = PictureFormat::Png; break;
         case Keyword::JpegBlip: picture.format = PictureFormat::Jpeg; break;
         case Keyword::EmfBlip: picture.format = PictureFormat::Emf; break;
@@ -1615,8 +1749,16 @@ struct RtfReader::Impl {
         case Keyword::PicHGoal: picture.goalHeight = ClampPositive(p); break;
         case Keyword::PicScaleX: picture.scaleX = has ? std::clamp(p, 1, 1000) : 100; break;
         case Keyword::PicScaleY: picture.scaleY = has ? std::clamp(p, 1, 1000) : 100; break;
+        case Keyword::Bin: {
+            const std::string_view bytes = lexer.TakeBinary(has ? p : 0);
+            if (s.destination == Destination::Picture) {
+                picture.SetBinary(bytes);
+            }
+            skipUnits = 0;
+            break;
+        }
         default:
-            break;  // unknown words are ignored with their parameter
+            break;
         }
     }
 
