@@ -88,7 +88,64 @@ enum : std::uint32_t {
     kSetBackground = 1u << 10, kSetHidden = 1u << 11,
 };
 
+// What each bit keeps of the paragraph's or the text's own format when a style is
+// applied: the one place that says which fields a word of each kind sets.
+template <typename Format>
+struct KeptFields {
+    std::uint32_t bit;
+    void (*keep)(Format& to, const Format& own);
+};
 
+constexpr KeptFields<ParagraphFormat> kParagraphWrote[] = {
+    {kSetAlign, [](ParagraphFormat& to, const ParagraphFormat& own) { to.alignment = own.alignment; }},
+    {kSetLeft, [](ParagraphFormat& to, const ParagraphFormat& own) { to.leftIndent = own.leftIndent; }},
+    {kSetRight, [](ParagraphFormat& to, const ParagraphFormat& own) { to.rightIndent = own.rightIndent; }},
+    {kSetFirst, [](ParagraphFormat& to, const ParagraphFormat& own) { to.firstLineIndent = own.firstLineIndent; }},
+    {kSetBefore, [](ParagraphFormat& to, const ParagraphFormat& own) { to.spaceBefore = own.spaceBefore; }},
+    {kSetAfter, [](ParagraphFormat& to, const ParagraphFormat& own) { to.spaceAfter = own.spaceAfter; }},
+    {kSetPageBreak, [](ParagraphFormat& to, const ParagraphFormat& own) { to.pageBreakBefore = own.pageBreakBefore; }},
+    {kSetShading, [](ParagraphFormat& to, const ParagraphFormat& own) { to.background = own.background; }},
+    {kSetBorders,
+     [](ParagraphFormat& to, const ParagraphFormat& own) {
+         to.borderTop = own.borderTop;
+         to.borderBottom = own.borderBottom;
+         to.borderLeft = own.borderLeft;
+         to.borderRight = own.borderRight;
+     }},
+    {kSetTabs, [](ParagraphFormat& to, const ParagraphFormat& own) { to.tabs = own.tabs; }},
+    {kSetLineSpacing,
+     [](ParagraphFormat& to, const ParagraphFormat& own) {
+         to.lineSpacingRule = own.lineSpacingRule;
+         to.lineSpacing = own.lineSpacing;
+     }},
+};
+
+constexpr KeptFields<CharFormat> kTextWrote[] = {
+    {kSetSize, [](CharFormat& to, const CharFormat& own) { to.fontSize = own.fontSize; }},
+    {kSetRaise, [](CharFormat& to, const CharFormat& own) { to.raise = own.raise; }},
+    {kSetUnderline, [](CharFormat& to, const CharFormat& own) { to.underline = own.underline; }},
+    {kSetVertical, [](CharFormat& to, const CharFormat& own) { to.vertical = own.vertical; }},
+    {kSetBold, [](CharFormat& to, const CharFormat& own) { to.bold = own.bold; }},
+    {kSetItalic, [](CharFormat& to, const CharFormat& own) { to.italic = own.italic; }},
+    {kSetStrike,
+     [](CharFormat& to, const CharFormat& own) {
+         to.strike = own.strike;
+         to.doubleStrike = own.doubleStrike;
+     }},
+    {kSetCaps,
+     [](CharFormat& to, const CharFormat& own) {
+         to.caps = own.caps;
+         to.smallCaps = own.smallCaps;
+     }},
+    {kSetColor, [](CharFormat& to, const CharFormat& own) { to.color = own.color; }},
+    {kSetBackground, [](CharFormat& to, const CharFormat& own) { to.background = own.background; }},
+    // The font's name and family; its index and code page are the group's, kept apart.
+    {kSetFont,
+     [](CharFormat& to, const CharFormat& own) {
+         to.fontName = own.fontName;
+         to.fontFamily = own.fontFamily;
+     }},
+};
 
 struct Style {
     CharFormat chr;
@@ -356,61 +413,24 @@ struct RtfReader::Impl {
     }
 
     // A style is the base of the paragraph's format: what the paragraph wrote
-    // itself, before or after the reference, stays.
+    // itself, before or after the reference, stays (kParagraphWrote, kTextWrote).
     void ApplyStyle(GroupState& s, const Style& style) {
         ParagraphFormat para = style.para;
-        const std::uint32_t ps = s.paraSet;
-        if (ps & kSetAlign) para.alignment = s.para.alignment;
-        if (ps & kSetLeft) para.leftIndent = s.para.leftIndent;
-        if (ps & kSetRight) para.rightIndent = s.para.rightIndent;
-        if (ps & kSetFirst) para.firstLineIndent = s.para.firstLineIndent;
-        if (ps & kSetBefore) para.spaceBefore = s.para.spaceBefore;
-        if (ps & kSetAfter) para.spaceAfter = s.para.spaceAfter;
-        if (ps & kSetPageBreak) para.pageBreakBefore = s.para.pageBreakBefore;
-        if (ps & kSetShading) para.background = s.para.background;
-        if (ps & kSetBorders) {
-            para.borderTop = s.para.borderTop;
-            para.borderBottom = s.para.borderBottom;
-            para.borderLeft = s.para.borderLeft;
-            para.borderRight = s.para.borderRight;
-        }
-        if (ps & kSetTabs) {
-            para.tabs = s.para.tabs;
-        }
-        if (ps & kSetLineSpacing) {
-            para.lineSpacingRule = s.para.lineSpacingRule;
-            para.lineSpacing = s.para.lineSpacing;
-        } else {
+        for (const auto& [bit, keep] : kParagraphWrote)
+            if (s.paraSet & bit) keep(para, s.para);
+        if (!(s.paraSet & kSetLineSpacing)) {
             s.rawLineSpacing = style.rawLineSpacing;
             s.lineMultiple = style.lineMultiple;
         }
         s.para = para;
 
         CharFormat chr = style.chr;
-        const std::uint32_t cs = s.charSet;
         chr.listMarker = s.chr.listMarker;
-        if (cs & kSetSize) chr.fontSize = s.chr.fontSize;
-        if (cs & kSetRaise) chr.raise = s.chr.raise;
-        if (cs & kSetUnderline) chr.underline = s.chr.underline;
-        if (cs & kSetVertical) chr.vertical = s.chr.vertical;
-        if (cs & kSetBold) chr.bold = s.chr.bold;
-        if (cs & kSetItalic) chr.italic = s.chr.italic;
-        if (cs & kSetStrike) {
-            chr.strike = s.chr.strike;
-            chr.doubleStrike = s.chr.doubleStrike;
-        }
-        if (cs & kSetCaps) {
-            chr.caps = s.chr.caps;
-            chr.smallCaps = s.chr.smallCaps;
-        }
-        if (cs & kSetColor) chr.color = s.chr.color;
-        if (cs & kSetBackground) chr.background = s.chr.background;
-        if (!(cs & kSetFont)) {
+        for (const auto& [bit, keep] : kTextWrote)
+            if (s.charSet & bit) keep(chr, s.chr);
+        if (!(s.charSet & kSetFont)) {
             s.fontIndex = style.fontIndex;
             s.codePage = style.fontIndex >= 0 ? style.codePage : ansiCodePage;
-        } else {
-            chr.fontName = s.chr.fontName;
-            chr.fontFamily = s.chr.fontFamily;
         }
         s.chr = chr;
         if (s.fontIndex < 0 && defaultFontIndex >= 0) SelectFont(s, defaultFontIndex);
