@@ -9,6 +9,7 @@
 #include "list_numbering.h"
 #include "picture_reader.h"
 #include "reader_limits.h"
+#include "style_sheet.h"
 #include "table_assembler.h"
 
 #include <algorithm>
@@ -76,86 +77,6 @@ struct GroupState {
     }
 };
 
-// Bits of GroupState::paraSet and charSet.
-enum : std::uint32_t {
-    kSetAlign = 1u << 0, kSetLeft = 1u << 1, kSetRight = 1u << 2, kSetFirst = 1u << 3, kSetBefore = 1u << 4,
-    kSetAfter = 1u << 5, kSetLineSpacing = 1u << 6, kSetPageBreak = 1u << 7, kSetShading = 1u << 8,
-    kSetBorders = 1u << 9, kSetTabs = 1u << 10,
-};
-enum : std::uint32_t {
-    kSetFont = 1u << 0, kSetSize = 1u << 1, kSetRaise = 1u << 2, kSetUnderline = 1u << 3, kSetVertical = 1u << 4,
-    kSetBold = 1u << 5, kSetItalic = 1u << 6, kSetStrike = 1u << 7, kSetCaps = 1u << 8, kSetColor = 1u << 9,
-    kSetBackground = 1u << 10, kSetHidden = 1u << 11,
-};
-
-// What each bit keeps of the paragraph's or the text's own format when a style is
-// applied: the one place that says which fields a word of each kind sets.
-template <typename Format>
-struct KeptFields {
-    std::uint32_t bit;
-    void (*keep)(Format& to, const Format& own);
-};
-
-constexpr KeptFields<ParagraphFormat> kParagraphWrote[] = {
-    {kSetAlign, [](ParagraphFormat& to, const ParagraphFormat& own) { to.alignment = own.alignment; }},
-    {kSetLeft, [](ParagraphFormat& to, const ParagraphFormat& own) { to.leftIndent = own.leftIndent; }},
-    {kSetRight, [](ParagraphFormat& to, const ParagraphFormat& own) { to.rightIndent = own.rightIndent; }},
-    {kSetFirst, [](ParagraphFormat& to, const ParagraphFormat& own) { to.firstLineIndent = own.firstLineIndent; }},
-    {kSetBefore, [](ParagraphFormat& to, const ParagraphFormat& own) { to.spaceBefore = own.spaceBefore; }},
-    {kSetAfter, [](ParagraphFormat& to, const ParagraphFormat& own) { to.spaceAfter = own.spaceAfter; }},
-    {kSetPageBreak, [](ParagraphFormat& to, const ParagraphFormat& own) { to.pageBreakBefore = own.pageBreakBefore; }},
-    {kSetShading, [](ParagraphFormat& to, const ParagraphFormat& own) { to.background = own.background; }},
-    {kSetBorders,
-     [](ParagraphFormat& to, const ParagraphFormat& own) {
-         to.borderTop = own.borderTop;
-         to.borderBottom = own.borderBottom;
-         to.borderLeft = own.borderLeft;
-         to.borderRight = own.borderRight;
-     }},
-    {kSetTabs, [](ParagraphFormat& to, const ParagraphFormat& own) { to.tabs = own.tabs; }},
-    {kSetLineSpacing,
-     [](ParagraphFormat& to, const ParagraphFormat& own) {
-         to.lineSpacingRule = own.lineSpacingRule;
-         to.lineSpacing = own.lineSpacing;
-     }},
-};
-
-constexpr KeptFields<CharFormat> kTextWrote[] = {
-    {kSetSize, [](CharFormat& to, const CharFormat& own) { to.fontSize = own.fontSize; }},
-    {kSetRaise, [](CharFormat& to, const CharFormat& own) { to.raise = own.raise; }},
-    {kSetUnderline, [](CharFormat& to, const CharFormat& own) { to.underline = own.underline; }},
-    {kSetVertical, [](CharFormat& to, const CharFormat& own) { to.vertical = own.vertical; }},
-    {kSetBold, [](CharFormat& to, const CharFormat& own) { to.bold = own.bold; }},
-    {kSetItalic, [](CharFormat& to, const CharFormat& own) { to.italic = own.italic; }},
-    {kSetStrike,
-     [](CharFormat& to, const CharFormat& own) {
-         to.strike = own.strike;
-         to.doubleStrike = own.doubleStrike;
-     }},
-    {kSetCaps,
-     [](CharFormat& to, const CharFormat& own) {
-         to.caps = own.caps;
-         to.smallCaps = own.smallCaps;
-     }},
-    {kSetColor, [](CharFormat& to, const CharFormat& own) { to.color = own.color; }},
-    {kSetBackground, [](CharFormat& to, const CharFormat& own) { to.background = own.background; }},
-    // The font's name and family; its index and code page are the group's, kept apart.
-    {kSetFont,
-     [](CharFormat& to, const CharFormat& own) {
-         to.fontName = own.fontName;
-         to.fontFamily = own.fontFamily;
-     }},
-};
-
-struct Style {
-    CharFormat chr;
-    ParagraphFormat para;
-    std::int32_t fontIndex = -1;
-    CodePage codePage;
-    std::int32_t rawLineSpacing = 0;
-    bool lineMultiple = false;
-};
-
 enum class BorderTarget : std::uint8_t {
     None, ParaTop, ParaBottom, ParaLeft, ParaRight, ParaBox, CellTop, CellLeft, CellBottom, CellRight,
     RowTop, RowLeft, RowBottom, RowRight,
@@ -191,7 +112,7 @@ struct RtfReader::Impl {
     std::int32_t defaultFontIndex = -1;
     FontTable fonts;
     std::vector<Color> colors;
-    std::unordered_map<std::int32_t, Style> styles;
+    StyleSheet styles;
 
     // colour table entry being read
     Color colorEntry;
@@ -277,7 +198,7 @@ struct RtfReader::Impl {
         defaultFontIndex = -1;
         fonts.Clear();
         colors.clear();
-        styles.clear();
+        styles.Clear();
         colorEntry = {};
         pendingLead = -1;
         pendingHigh = 0;
@@ -360,7 +281,7 @@ struct RtfReader::Impl {
             Style style{closing.chr, closing.para, closing.fontIndex, closing.codePage, closing.rawLineSpacing,
                         closing.lineMultiple};
             style.chr.listMarker = false;
-            styles[closing.styleNumber] = style;
+            styles.Store(closing.styleNumber, style);
         }
         stack.pop_back();
         GroupState& top = stack.back();
@@ -413,21 +334,15 @@ struct RtfReader::Impl {
     }
 
     // A style is the base of the paragraph's format: what the paragraph wrote
-    // itself, before or after the reference, stays (kParagraphWrote, kTextWrote).
+    // itself, before or after the reference, stays.
     void ApplyStyle(GroupState& s, const Style& style) {
-        ParagraphFormat para = style.para;
-        for (const auto& [bit, keep] : kParagraphWrote)
-            if (s.paraSet & bit) keep(para, s.para);
+        s.para = UnderStyle(style.para, s.para, s.paraSet);
         if (!(s.paraSet & kSetLineSpacing)) {
             s.rawLineSpacing = style.rawLineSpacing;
             s.lineMultiple = style.lineMultiple;
         }
-        s.para = para;
-
-        CharFormat chr = style.chr;
+        CharFormat chr = UnderStyle(style.chr, s.chr, s.charSet);
         chr.listMarker = s.chr.listMarker;
-        for (const auto& [bit, keep] : kTextWrote)
-            if (s.charSet & bit) keep(chr, s.chr);
         if (!(s.charSet & kSetFont)) {
             s.fontIndex = style.fontIndex;
             s.codePage = style.fontIndex >= 0 ? style.codePage : ansiCodePage;
@@ -1404,8 +1319,8 @@ struct RtfReader::Impl {
         case Keyword::S:
             if (s.destination == Destination::StyleEntry) {
                 s.styleNumber = p;
-            } else if (const auto found = styles.find(p); found != styles.end()) {
-                ApplyStyle(s, found->second);
+            } else if (const Style* style = styles.Find(p)) {
+                ApplyStyle(s, *style);
             }
             break;
         case Keyword::Cs:
