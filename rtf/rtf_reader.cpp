@@ -9,6 +9,7 @@
 #include "list_numbering.h"
 #include "picture_reader.h"
 #include "reader_limits.h"
+#include "sections.h"
 #include "style_sheet.h"
 #include "table_assembler.h"
 
@@ -20,7 +21,6 @@
 namespace velmora::rtf {
 
 namespace {
-
 
 enum class Destination : std::uint8_t {
     Body,
@@ -179,12 +179,7 @@ struct RtfReader::Impl {
     std::tm now{};  // what a DATE field shows
     bool widowControl = false;  // the document's default (\widowctrl)
 
-    // sections: the document's page, the current section's, and whether the
-    // sink has been told of the current section yet
-    SectionFormat documentPage;
-    SectionFormat sectionPage;
-    bool sectionOpen = false;
-    bool sectionBreakPending = false;  // a \sect was read; told with the next section's content
+    Sections sections;
 
     void Reset(DocumentSink& target) {
         sink = &target;
@@ -222,10 +217,7 @@ struct RtfReader::Impl {
         widowControl = false;
         formType = -1;
         formItems.clear();
-        documentPage = SectionFormat{};
-        sectionPage = SectionFormat{};
-        sectionOpen = false;
-        sectionBreakPending = false;
+        sections.Reset();
         numbering.Clear();
         levelText.clear();
         hasParagraphPn = false;
@@ -381,7 +373,6 @@ struct RtfReader::Impl {
         charDirty = true;
     }
 
-
     Color ColorAt(std::int32_t index) const {
         if (index <= 0 || static_cast<std::size_t>(index) >= colors.size()) return {};
         return colors[static_cast<std::size_t>(index)];
@@ -402,17 +393,8 @@ struct RtfReader::Impl {
 
     // The sink itself, told first of the section its content belongs to.
     DocumentSink& Body() {
-        if (!sectionOpen) OpenSection();
+        sections.Open(*sink);
         return *sink;
-    }
-
-    void OpenSection() {
-        sectionOpen = true;
-        if (sectionBreakPending) {
-            sectionBreakPending = false;
-            sink->OnSectionBreak();
-        }
-        sink->OnSectionBegin(sectionPage);
     }
 
     DocumentSink& InlineTarget() {
@@ -602,7 +584,7 @@ struct RtfReader::Impl {
         if (c != 0) EmitChar(c);
     }
 
-    void OnText(std::string_view bytes) {
+    [[gnu::always_inline]] void OnText(std::string_view bytes) {
         lastHexWasCrBefore = false;
         const GroupState& s = stack.back();
         if (s.destination == Destination::Picture) {
@@ -647,7 +629,7 @@ struct RtfReader::Impl {
         }
     }
 
-    void OnHexByte(int value, Lexer& lexer) {
+    [[gnu::always_inline]] void OnHexByte(int value, Lexer& lexer) {
         if (value >= 0x20 && skipUnits == 0 && pendingLead < 0 && pendingHigh == 0 && !charDirty && !run.empty() &&
             AcceptsText() && Top().codePage.GetKind() == CodePage::Kind::SingleByte) {
             // A stretch of escaped bytes in a single-byte code page (how Russian
@@ -772,12 +754,9 @@ struct RtfReader::Impl {
         }
         while (!tables.empty()) CloseTopTable();
         Body();
-        sectionOpen = false;
-        sectionBreakPending = true;
+        sections.Break();
     }
 
-    // A page length of the section, or of the document and so of the section
-    // too; paper sizes must be positive, margins may be zero.
     static void SetPadding(std::int16_t& side, std::int32_t value) {
         side = static_cast<std::int16_t>(std::clamp(value, 0, kMaxPadding));
     }
@@ -787,12 +766,6 @@ struct RtfReader::Impl {
         if (unit == 0) side = -1;
     }
 
-    void SetPage(std::int32_t SectionFormat::*field, const Token& token, bool document, bool zeroAllowed) {
-        const std::int32_t value = token.parameter;
-        if (!token.hasParameter || value < 0 || (value == 0 && !zeroAllowed)) return;
-        sectionPage.*field = ClampPositive(value);
-        if (document) documentPage.*field = sectionPage.*field;
-    }
 
     // ------------------------------------------------------------ tables
 
@@ -1183,7 +1156,7 @@ struct RtfReader::Impl {
         case WordGroup::Border: OnBorderWord(keyword, token); break;
         case WordGroup::Table: OnTableWord(keyword, token); break;
         case WordGroup::Special: OnSpecialWord(keyword, token); break;
-        case WordGroup::Page: OnPageWord(keyword, token); break;
+        case WordGroup::Page: sections.OnWord(keyword, token); break;
         case WordGroup::Picture: OnPictureWord(keyword, token, lexer); break;
         case WordGroup::None:
         case WordGroup::Destination:
@@ -1629,45 +1602,6 @@ struct RtfReader::Impl {
         }
     }
 
-    // ---- page geometry: the document's words set the sections' defaults
-    [[gnu::always_inline]] void OnPageWord(Keyword keyword, const Token& token) {
-        const std::int32_t p = token.parameter;
-        const bool has = token.hasParameter;
-        const bool on = !has || p != 0;
-        switch (keyword) {
-        case Keyword::PaperW: SetPage(&SectionFormat::paperWidth, token, true, false); break;
-        case Keyword::PaperH: SetPage(&SectionFormat::paperHeight, token, true, false); break;
-        case Keyword::MargL: SetPage(&SectionFormat::marginLeft, token, true, true); break;
-        case Keyword::MargR: SetPage(&SectionFormat::marginRight, token, true, true); break;
-        case Keyword::MargT: SetPage(&SectionFormat::marginTop, token, true, true); break;
-        case Keyword::MargB: SetPage(&SectionFormat::marginBottom, token, true, true); break;
-        case Keyword::Landscape: documentPage.landscape = sectionPage.landscape = true; break;
-        case Keyword::SectD: sectionPage = documentPage; break;
-        case Keyword::PgWSxn: SetPage(&SectionFormat::paperWidth, token, false, false); break;
-        case Keyword::PgHSxn: SetPage(&SectionFormat::paperHeight, token, false, false); break;
-        case Keyword::MargLSxn: SetPage(&SectionFormat::marginLeft, token, false, true); break;
-        case Keyword::MargRSxn: SetPage(&SectionFormat::marginRight, token, false, true); break;
-        case Keyword::MargTSxn: SetPage(&SectionFormat::marginTop, token, false, true); break;
-        case Keyword::MargBSxn: SetPage(&SectionFormat::marginBottom, token, false, true); break;
-        case Keyword::LndscpSxn: sectionPage.landscape = on; break;
-        case Keyword::SbkNone: sectionPage.start = SectionStart::Continuous; break;
-        case Keyword::SbkPage: sectionPage.start = SectionStart::NewPage; break;
-        case Keyword::SbkCol: sectionPage.start = SectionStart::NewColumn; break;
-        case Keyword::SbkEven: sectionPage.start = SectionStart::EvenPage; break;
-        case Keyword::SbkOdd: sectionPage.start = SectionStart::OddPage; break;
-        case Keyword::TitlePg: sectionPage.titlePage = on; break;
-        case Keyword::FacingP: documentPage.facingPages = sectionPage.facingPages = on; break;
-        case Keyword::HeaderY:
-            if (has && p >= 0) sectionPage.headerY = ClampPositive(p);
-            break;
-        case Keyword::FooterY:
-            if (has && p >= 0) sectionPage.footerY = ClampPositive(p);
-            break;
-        default:
-            break;
-        }
-    }
-
     // ---- pictures and binary data
     [[gnu::always_inline]] void OnPictureWord(Keyword keyword, const Token& token, Lexer& lexer) {
         GroupState& s = Top();
@@ -1794,7 +1728,7 @@ struct RtfReader::Impl {
         FlushRun();
         if (ParagraphHasContent()) EndParagraph();
         while (!tables.empty()) CloseTopTable();
-        if (!sectionOpen && !sectionBreakPending) Body();  // an empty document has its page too
+        if (!sections.Started()) Body();  // an empty document has its page too
         sink->OnDocumentEnd();
     }
 };
