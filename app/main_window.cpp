@@ -10,37 +10,28 @@
 #include "fill_in.h"
 #include "batch_fill_dialog.h"
 #include "clear_button.h"
+#include "status_report.h"
+#include "template_list.h"
+#include "text_search.h"
 #include "reading_menus.h"
 #include "page_view.h"
 #include "template_index.h"
 #include "ui_main_window.h"
 #include "velmora_application.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QToolButton>
-#include <QTreeWidgetItem>
 
 #include <exception>
-#include <map>
 #include <utility>
 
 TForm1* Form1 = nullptr;
@@ -54,7 +45,6 @@ static void loadPictures()
 
 namespace {
 
-constexpr int kPositionRole = Qt::UserRole;
 const char* const kGeometryKey = "window/geometry";
 const char* const kSplitterKey = "window/splitter";
 const char* const kPageKey = "view/page";
@@ -104,14 +94,6 @@ QString pathText(const std::filesystem::path& path)
         QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()), static_cast<qsizetype>(utf8.size())));
 }
 
-// The list's pictures by index: 0 a document page, 1 the page with a blue mark; each
-// at 16 pixels and at 32 for HiDPI screens.
-QString listPicture(int index, int extent)
-{
-    const QString name = index == 1 ? QStringLiteral(":/icons/document_selected") : QStringLiteral(":/icons/document");
-    return extent > 16 ? name + QStringLiteral("@2x.png") : name + QStringLiteral(".png");
-}
-
 // The caption a file of the document in that language is named after.
 std::string fileCaption(std::string_view caption, velmora::DocumentLanguage language)
 {
@@ -119,63 +101,6 @@ std::string fileCaption(std::string_view caption, velmora::DocumentLanguage lang
     if (language == velmora::DocumentLanguage::Kazakh)
         name += kKazakhSuffix;
     return name;
-}
-
-// The heading of the group "More templates": a row that cannot be selected, so the
-// keyboard and the mouse pass over it, in bold with the list's own text colour.
-QTreeWidgetItem* moreTemplatesHeading(const QString& text)
-{
-    auto* heading = new QTreeWidgetItem(QStringList{text, QString()});
-    heading->setFlags(Qt::NoItemFlags);
-    QFont font = heading->font(0);
-    font.setBold(true);
-    heading->setFont(0, font);
-    heading->setForeground(0, QApplication::palette().brush(QPalette::Active, QPalette::Text));
-    heading->setToolTip(0, text);
-    return heading;
-}
-
-// Made once for each pair of pictures: making an icon decodes its PNGs, which
-// cost a search keystroke more than the search itself.
-QIcon entryIcon(const velmora::TCatalogEntry& entry)
-{
-    static std::map<std::pair<int, int>, QIcon> made;
-    QIcon& icon = made[{entry.imageIndex, entry.selectedIndex}];
-    if (icon.isNull()) {
-        for (int extent : {16, 32}) {
-            icon.addFile(listPicture(entry.imageIndex, extent), QSize(extent, extent), QIcon::Normal);
-            icon.addFile(listPicture(entry.selectedIndex, extent), QSize(extent, extent), QIcon::Selected);
-        }
-    }
-    return icon;
-}
-
-// The entry's tip: its caption, its Kazakh caption where it has one, and the date
-// it was checked against the law.
-QString entryToolTip(const velmora::TCatalogEntry& entry)
-{
-    const velmora::CalendarDate date = velmora::IsInMoreTemplates(entry.position) ? velmora::kMoreTemplatesCheckedOn
-                                                                                  : velmora::kTemplatesCheckedOn;
-    const QDate checked(date.year, date.month, date.day);
-    const std::string_view kazakh = velmora::KazakhCaptionAt(entry.position);
-    return captionText(entry) + QLatin1Char('\n') + (kazakh.empty() ? QString() : utf8Text(kazakh) + QLatin1Char('\n'))
-        + QCoreApplication::translate("TForm1", "Checked against the law as of %1")
-              .arg(checked.toString(QStringLiteral("dd.MM.yyyy")));
-}
-
-// Shows `entry` with its hit count in a row of the list, touching only what
-// changes: a row that keeps its entry keeps its text, picture and tip.
-void showEntryInRow(QTreeWidgetItem* item, const velmora::TCatalogEntry& entry, int hits)
-{
-    if (item->data(0, kPositionRole).toInt() != entry.position) {
-        item->setText(0, captionText(entry));
-        item->setIcon(0, entryIcon(entry));
-        item->setData(0, kPositionRole, entry.position);
-        item->setToolTip(0, entryToolTip(entry));
-    }
-    const QString count = hits > 0 ? QString::number(hits) : QString();
-    if (item->text(1) != count)
-        item->setText(1, count);
 }
 
 }  // namespace
@@ -189,6 +114,29 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
     loadPictures();
     ui->setupUi(this);
     velmora::AddClearButton(ui->SearchEdit);
+    hideOtherPages();
+    m_list = new velmora::TemplateList(ui->TreeView1, ui->SearchEdit,
+                                       {ui->NewFromTemplate1, ui->FillAndOpen1, ui->SendtoWord1}, this);
+    nameToolBarButtons();
+    m_status = new velmora::StatusReport(ui->StatusBar1, *m_opener);
+    arrangeWindow();
+
+    m_view = std::make_unique<velmora::DocumentView>(ui->RichEdit1);
+    m_kazakhView = std::make_unique<velmora::DocumentView>(ui->RichEdit2);
+    m_guidanceView = std::make_unique<velmora::DocumentView>(ui->RichEdit3);
+    velmora::PrepareWorkFolder(m_workFolder);
+    m_view->Clear();
+    m_kazakhView->Clear();
+    m_guidanceView->Clear();
+    m_status->earlierFolder(m_workFolder);
+    setUpReading();
+    connectHandlers();
+
+    ui->TreeView1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::hideOtherPages()
+{
     // The Kazakh and guidance pages show once a template that has them is selected.
     m_chosenPage = pageNamed(QSettings().value(kPageKey).toString());
     m_arrangingPages = true;
@@ -196,9 +144,10 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
     ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet3), false);
     ui->PageControl1->setCurrentWidget(ui->TabSheet1);
     m_arrangingPages = false;
-    fillDocumentList();
-    nameToolBarButtons();
-    setUpStatusBar();
+}
+
+void TForm1::arrangeWindow()
+{
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -209,16 +158,18 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
     ui->PanelSplitter->setStretchFactor(1, 1);
     ui->PanelSplitter->setSizes({ui->Panel1->minimumWidth(), width() - ui->Panel1->minimumWidth()});
     restoreLayout();
+}
 
-    m_view = std::make_unique<velmora::DocumentView>(ui->RichEdit1);
-    m_kazakhView = std::make_unique<velmora::DocumentView>(ui->RichEdit2);
-    m_guidanceView = std::make_unique<velmora::DocumentView>(ui->RichEdit3);
-    velmora::PrepareWorkFolder(m_workFolder);
-    m_view->Clear();
-    m_kazakhView->Clear();
-    m_guidanceView->Clear();
-    reportEarlierFolder();
-    new velmora::ReadingMenus(this, ui.get(), [this] { return shownCaption(); });
+void TForm1::setUpReading()
+{
+    new velmora::ReadingMenus(
+        this, ui->PageControl1,
+        {velmora::ReadingPage{ui->TabSheet1, ui->RichEdit1, ui->findBar},
+         velmora::ReadingPage{ui->TabSheet2, ui->RichEdit2, ui->findBar2},
+         velmora::ReadingPage{ui->TabSheet3, ui->RichEdit3, ui->findBar3}},
+        {ui->pageLayoutAction, ui->fitToWindowAction, ui->zoomInAction, ui->zoomOutAction, ui->zoomResetAction,
+         ui->findAction, ui->findNextAction, ui->findPreviousAction, ui->printAction, ui->exportPdfAction},
+        ui->StatusBar1, [this] { return shownCaption(); });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::pageChanged);
     // From anywhere in the window, the list and the search field included.
     for (const auto& [keys, step] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
@@ -226,7 +177,10 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
         auto* shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, [this, step = step] { switchPage(step); });
     }
+}
 
+void TForm1::connectHandlers()
+{
     const auto handle = [this](void (TForm1::*handler)()) {
         return [this, handler] { velmora::RunHandler([&] { (this->*handler)(); }); };
     };
@@ -240,57 +194,22 @@ TForm1::TForm1(velmora::WorkFolder workFolder, std::unique_ptr<velmora::IFileOpe
     connect(ui->FillAndOpen1, &QAction::triggered, this, handle(&TForm1::FillAndOpen1Click));
     connect(ui->FillFromTable1, &QAction::triggered, this, handle(&TForm1::FillFromTable1Click));
     connect(ui->EmployerRequisites1, &QAction::triggered, this, handle(&TForm1::EmployerRequisites1Click));
-    // A double click does what the Word button does.
+    // A double click and Enter in the list do what the Word button does.
     connect(ui->TreeView1, &QTreeWidget::itemDoubleClicked, this, handle(&TForm1::ToolButton5Click));
-    connect(ui->SearchEdit, &QLineEdit::textChanged, this,
-            [this](const QString& query) { velmora::RunHandler([&] { filterList(query); }); });
-    connect(ui->TreeView1, &QWidget::customContextMenuRequested, this, &TForm1::showListMenu);
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_K), QKeySequence(Qt::Key_F6)}) {
-        auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            ui->SearchEdit->setFocus(Qt::ShortcutFocusReason);
-            ui->SearchEdit->selectAll();
-        });
-    }
-    ui->SearchEdit->installEventFilter(this);
-    ui->TreeView1->installEventFilter(this);
-    // The search's index is ready by the time anyone types.
-    m_indexBuild = std::async(std::launch::async, &velmora::search::IndexShippedTemplates);
-
+    connect(m_list, &velmora::TemplateList::entryActivated, this, handle(&TForm1::ToolButton5Click));
+    connect(m_list, &velmora::TemplateList::filtered, this, [this](const QString& note) {
+        if (note.isEmpty())
+            ui->StatusBar1->clearMessage();
+        else
+            ui->StatusBar1->showMessage(note);
+        highlightHits();
+    });
     m_prebuild.setSingleShot(true);
     m_prebuild.setInterval(150);
     connect(&m_prebuild, &QTimer::timeout, this, &TForm1::prebuildNeighbours);
-
-    ui->TreeView1->setFocus(Qt::OtherFocusReason);
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::fillDocumentList()
-{
-    QList<QTreeWidgetItem*> items;
-    for (const velmora::TCatalogEntry& entry : velmora::DocumentCatalog()) {
-        if (entry.position == velmora::kCatalogueCount)
-            items.append(m_moreHeading = moreTemplatesHeading(tr("More templates")));
-        auto* item = new QTreeWidgetItem(QStringList{captionText(entry), QString()});
-        item->setIcon(0, entryIcon(entry));
-        item->setData(0, kPositionRole, entry.position);
-        item->setToolTip(0, entryToolTip(entry));
-        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        items.append(item);
-    }
-    ui->TreeView1->setColumnCount(2);
-    ui->TreeView1->addTopLevelItems(items);
-    // The caption fills the panel, shortened in the middle so that look-alike
-    // captions keep their different ends; the search's hit count sits beside it.
-    ui->TreeView1->setTextElideMode(Qt::ElideMiddle);
-    ui->TreeView1->header()->setStretchLastSection(false);
-    ui->TreeView1->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    ui->TreeView1->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    ui->TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    ui->TreeView1->setColumnHidden(1, true);
-}
 
 void TForm1::nameToolBarButtons()
 {
@@ -308,26 +227,6 @@ void TForm1::nameToolBarButtons()
         }
     }
     ui->ToolBar1->setStyleSheet(QStringLiteral("QToolBar::separator { width: 8px; }"));
-}
-
-void TForm1::setUpStatusBar()
-{
-    m_statusText = new QLabel(ui->StatusBar1);
-    m_statusText->setObjectName(QStringLiteral("StatusText"));
-    m_statusText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_openFolderButton = new QPushButton(tr("Open Folder"), ui->StatusBar1);
-    m_openFolderButton->setObjectName(QStringLiteral("OpenFolderButton"));
-    m_openFolderButton->setFlat(true);
-    m_openFolderButton->hide();
-    ui->StatusBar1->addWidget(m_statusText, 1);
-    ui->StatusBar1->addPermanentWidget(m_openFolderButton);
-    connect(m_openFolderButton, &QPushButton::clicked, this, [this] {
-        velmora::RunHandler([&] {
-            if (!m_opener->OpenWithRegisteredApplication(m_statusFolder))
-                throw velmora::LibraryError(velmora::ErrorKind::CannotOpenWithApplication,
-                                            pathText(m_statusFolder).toStdString());
-        });
-    });
 }
 
 void TForm1::restoreLayout()
@@ -358,188 +257,10 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == ui->SearchEdit) {
-            if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                enterList();
-                return true;
-            }
-            if (key == Qt::Key_Escape && !ui->SearchEdit->text().isEmpty()) {
-                ui->SearchEdit->clear();
-                return true;
-            }
-        } else if (watched == ui->TreeView1 && handleListKey(key)) {
-            return true;
-        }
-    }
-    if (event->type() == QEvent::ToolTip && watched != ui->TreeView1 && watched != ui->SearchEdit)
+    // The tool bar shows no hints.
+    if (event->type() == QEvent::ToolTip)
         return true;
     return QMainWindow::eventFilter(watched, event);
-}
-
-bool TForm1::handleListKey(int key)
-{
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (!selectedPosition())
-            return false;
-        velmora::RunHandler([&] { ToolButton5Click(); });
-        return true;
-    }
-    // With nothing selected yet, Qt's current row is row 0 without a selection,
-    // so its first Down would skip to row 1: the first key selects an end instead.
-    if (!ui->TreeView1->selectedItems().isEmpty() || visibleRowCount() == 0)
-        return false;
-    if (key == Qt::Key_Down || key == Qt::Key_Home) {
-        selectRow(0);
-        return true;
-    }
-    if (key == Qt::Key_Up || key == Qt::Key_End) {
-        selectRow(visibleRowCount() - 1);
-        return true;
-    }
-    return false;
-}
-
-QTreeWidgetItem* TForm1::entryRow(int row) const
-{
-    if (row < 0 || row >= velmora::kDocumentCount)
-        return nullptr;
-    const bool pastHeading = m_moreHeading && row >= ui->TreeView1->indexOfTopLevelItem(m_moreHeading);
-    return ui->TreeView1->topLevelItem(pastHeading ? row + 1 : row);
-}
-
-void TForm1::selectRow(int row)
-{
-    QTreeWidgetItem* item = entryRow(row);
-    if (!item)
-        return;
-    ui->TreeView1->setCurrentItem(item);
-    item->setSelected(true);
-    ui->TreeView1->scrollToItem(item);
-}
-
-int TForm1::visibleRowCount() const
-{
-    int rows = 0;
-    while (rows < velmora::kDocumentCount && !entryRow(rows)->isHidden())
-        ++rows;
-    return rows;
-}
-
-void TForm1::enterList()
-{
-    // Down or Enter in the search field takes the best match, also when the entry
-    // selected before is still listed: Enter, Enter must send what is listed first.
-    ui->TreeView1->setFocus(Qt::TabFocusReason);
-    if (visibleRowCount() > 0)
-        selectRow(0);
-}
-
-void TForm1::showListMenu(const QPoint& at)
-{
-    if (QTreeWidgetItem* item = ui->TreeView1->itemAt(at); item && item != m_moreHeading) {
-        ui->TreeView1->setCurrentItem(item);
-        item->setSelected(true);
-    }
-    if (!selectedPosition())
-        return;
-    QMenu menu(this);
-    menu.addAction(ui->NewFromTemplate1);
-    menu.addAction(ui->FillAndOpen1);
-    menu.addAction(ui->SendtoWord1);
-    menu.exec(ui->TreeView1->viewport()->mapToGlobal(at));
-}
-
-velmora::search::TemplateIndex& TForm1::searchIndex()
-{
-    // Built on a worker thread since the window was made; the first search waits
-    // for what is left of it. A failed build is reported, and tried again next time.
-    if (!m_index) {
-        if (m_indexBuild.valid())
-            m_index = m_indexBuild.get();
-        else
-            m_index = velmora::search::IndexShippedTemplates();
-    }
-    return *m_index;
-}
-
-QString TForm1::searchNote(const velmora::search::SearchResult& result) const
-{
-    QStringList parts;
-    if (!result.readAs.empty())
-        parts << tr("Showing results for: %1").arg(QString::fromStdString(result.readAs));
-    switch (result.note) {
-    case velmora::search::SearchNote::NotEveryWord:
-        parts << tr("Showing templates where not every word was found");
-        break;
-    case velmora::search::SearchNote::NoGoodMatch:
-        parts << tr("No template fits; the nearest by their text:");
-        break;
-    case velmora::search::SearchNote::NothingFound:
-        parts << (result.suggestion.empty()
-                      ? tr("Nothing found. Try other words, or a part of the template's name")
-                      : tr("Nothing found. Did you mean «%1»?").arg(QString::fromStdString(result.suggestion)));
-        break;
-    case velmora::search::SearchNote::None:
-        break;
-    }
-    return parts.join(QStringLiteral(" · "));
-}
-
-void TForm1::filterList(const QString& query)
-{
-    velmora::search::SearchResult result;
-    velmora::search::SearchQuery prepared;
-    if (!query.trimmed().isEmpty()) {
-        prepared = searchIndex().Prepare(query.toStdU16String());
-        if (!prepared.IsEmpty())
-            result = searchIndex().Search(prepared);
-    }
-    std::vector<velmora::search::SearchHit>& found = result.hits;
-    if (prepared.IsEmpty()) {
-        for (const velmora::TCatalogEntry& entry : velmora::DocumentCatalog())
-            found.push_back({entry.position, 0, 0, false, 0.0});
-    }
-
-    // The rows are relabelled in place: row r shows the r-th entry found, and
-    // each row carries its entry's catalogue position, which is all that the
-    // display cycle and Send to Word are given. Found entries make one list, so the
-    // group's heading shows only while the whole list does.
-    const std::optional<int> selected = selectedPosition();
-    QTreeWidget* list = ui->TreeView1;
-    {
-        const QSignalBlocker blocker(list);
-        list->clearSelection();
-        if (m_moreHeading)
-            m_moreHeading->setHidden(!prepared.IsEmpty());
-        for (int row = 0; row < velmora::kDocumentCount; ++row) {
-            QTreeWidgetItem* item = entryRow(row);
-            const bool used = row < static_cast<int>(found.size());
-            if (item->isHidden() == used)
-                item->setHidden(!used);
-            if (!used)
-                continue;
-            const velmora::search::SearchHit& hit = found[static_cast<std::size_t>(row)];
-            showEntryInRow(item, entryAt(hit.position), hit.hits);
-            if (selected && *selected == hit.position) {
-                list->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
-                item->setSelected(true);
-            }
-        }
-        if (list->selectedItems().isEmpty() && list->topLevelItemCount() > 0)
-            list->setCurrentItem(nullptr);
-    }
-    // The hit counts' column shows only while a search is on.
-    list->setColumnHidden(1, prepared.IsEmpty());
-    if (const QString note = searchNote(result); !note.isEmpty())
-        ui->StatusBar1->showMessage(note);
-    else
-        ui->StatusBar1->clearMessage();
-    // A new query shows its best matches, also when the entry selected before is
-    // among them further down.
-    list->scrollToTop();
-    highlightHits();
 }
 
 void TForm1::highlightHits()
@@ -554,17 +275,16 @@ void TForm1::highlightHits()
                                                                : ui->RichEdit1;
     std::vector<velmora::TextRange> hits;
     const QString query = ui->SearchEdit->text();
-    if (m_index && selectedPosition() && !query.trimmed().isEmpty()) {
-        const velmora::search::SearchQuery prepared = m_index->Prepare(query.toStdU16String());
+    const velmora::search::TemplateIndex* index = m_list->builtIndex();
+    if (index && selectedPosition() && !query.trimmed().isEmpty()) {
         // Stop words («по», «и») are no hits: the index never marks them.
-        const velmora::PagedDocument& paged = shown->pagedDocument();
-        for (int section = 0; section < paged.sectionCount(); ++section) {
-            const int base = paged.sectionBase(section);
-            for (QTextBlock block = paged.sectionDocument(section)->begin(); block.isValid(); block = block.next())
-                for (const velmora::search::TextRange& range : m_index->HitsIn(block.text().toStdU16String(), prepared))
-                    hits.push_back({base + block.position() + static_cast<int>(range.begin),
-                                    static_cast<int>(range.length)});
-        }
+        const velmora::search::SearchQuery prepared = index->Prepare(query.toStdU16String());
+        hits = velmora::HitsInBlocks(shown->pagedDocument(), [&](const QString& text) {
+            std::vector<velmora::TextRange> found;
+            for (const velmora::search::TextRange& range : index->HitsIn(text.toStdU16String(), prepared))
+                found.push_back({static_cast<int>(range.begin), static_cast<int>(range.length)});
+            return found;
+        });
     }
     for (velmora::PageView* view : {ui->RichEdit1, ui->RichEdit2, ui->RichEdit3})
         if (view != shown)
@@ -574,11 +294,7 @@ void TForm1::highlightHits()
 
 std::optional<int> TForm1::selectedPosition() const
 {
-    const QList<QTreeWidgetItem*> selected = ui->TreeView1->selectedItems();
-    const QVariant position = selected.isEmpty() ? QVariant() : selected.first()->data(0, kPositionRole);
-    if (!position.isValid())
-        return std::nullopt;
-    return position.toInt();
+    return m_list->selectedPosition();
 }
 
 void TForm1::TreeView1Change()
@@ -614,22 +330,10 @@ void TForm1::prebuildNeighbours()
         m_prebuild.start();
         return;
     }
-    QTreeWidget* list = ui->TreeView1;
-    const QList<QTreeWidgetItem*> selected = list->selectedItems();
-    if (selected.isEmpty())
-        return;
     std::vector<std::span<const std::byte>> wanted;
-    for (const bool below : {true, false}) {
-        const auto step = [&](QTreeWidgetItem* item) { return below ? list->itemBelow(item) : list->itemAbove(item); };
-        QTreeWidgetItem* next = step(selected.first());
-        if (next && next == m_moreHeading)
-            next = step(next);  // past the heading to the entry beyond it
-        const QVariant position = next ? next->data(0, kPositionRole) : QVariant();
-        if (!position.isValid())
-            continue;
-        if (const auto document = velmora::StoredDocumentAt(position.toInt()))
+    for (const int position : m_list->neighbourPositions())
+        if (const auto document = velmora::StoredDocumentAt(position))
             wanted.push_back(*document);
-    }
     m_view->KeepPrebuilt(wanted);
     for (const std::span<const std::byte> document : wanted)
         if (!m_view->IsPrebuilt(document)) {
@@ -767,12 +471,12 @@ void TForm1::SendtoWord1Click()
     case velmora::SendOutcome::Kind::Nothing:
         break;
     case velmora::SendOutcome::Kind::WroteFreshCopy:
-        reportOpenedNew(sent.file);
+        m_status->openedNew(sent.file);
         break;
     case velmora::SendOutcome::Kind::OpenedUsersCopy:
     case velmora::SendOutcome::Kind::OpenedEarlierCopy: {
         const QDateTime saved = QFileInfo(pathText(sent.file)).lastModified();
-        reportOpened(sent.file, tr("Opened your copy from %1; a fresh form: File → New Document from Template")
+        m_status->opened(sent.file, tr("Opened your copy from %1; a fresh form: File → New Document from Template")
                                     .arg(saved.date().toString(QStringLiteral("dd.MM.yyyy"))));
         break;
     }
@@ -796,7 +500,7 @@ void TForm1::NewFromTemplate1Click()
         {caption, ui->NewFromTemplate1->text().remove(QLatin1Char('&')).remove(QStringLiteral("…")), {}},
         m_workFolder.WorkFolderPath(), *m_opener, m_savePathPrompt);
     if (written)
-        reportOpenedNew(*written);
+        m_status->openedNew(*written);
 }
 
 void TForm1::FillAndOpen1Click()
@@ -808,12 +512,11 @@ void TForm1::FillAndOpen1Click()
     const auto result = velmora::FillInAndOpen(this, *position, shownLanguage(), m_workFolder.WorkFolderPath(),
                                                *m_opener, m_savePathPrompt);
     if (!result.hasFields) {
-        m_statusText->setText(tr("This template has no fields to fill in."));
-        m_openFolderButton->hide();
+        m_status->say(tr("This template has no fields to fill in."));
         return;
     }
     if (!result.written.empty())
-        reportOpenedNew(result.written.front());
+        m_status->openedNew(result.written.front());
 }
 
 void TForm1::FillFromTable1Click()
@@ -841,53 +544,6 @@ void TForm1::EmployerRequisites1Click()
 std::span<const std::byte> TForm1::storedDocumentAt(int position, velmora::DocumentLanguage language) const
 {
     return velmora::RequireStoredDocumentAt(position, language);
-}
-
-void TForm1::reportOpenedNew(const std::filesystem::path& file)
-{
-    reportOpened(file, tr("Opened %1 in %2").arg(pathText(file.filename()), folderForUser(file.parent_path())));
-}
-
-QString TForm1::folderForUser(const std::filesystem::path& folder) const
-{
-    // «Documents › XELD» reads better than /home/user/Documents/XELD; the full path is the tooltip.
-    const QString path = QDir::cleanPath(pathText(folder));
-    const QString documents = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    const QString home = QDir::cleanPath(QDir::homePath());
-    const QString arrow = QStringLiteral(" › ");
-    auto below = [&path](const QString& root) {
-        return !root.isEmpty() && path.startsWith(root + QLatin1Char('/')) ? path.mid(root.size() + 1) : QString();
-    };
-    if (path == documents)
-        return QStandardPaths::displayName(QStandardPaths::DocumentsLocation);
-    if (const QString rest = below(documents); !rest.isEmpty())
-        return QStandardPaths::displayName(QStandardPaths::DocumentsLocation) + arrow
-               + rest.split(QLatin1Char('/')).join(arrow);
-    if (const QString rest = below(home); !rest.isEmpty())
-        return tr("Home folder") + arrow + rest.split(QLatin1Char('/')).join(arrow);
-    return QDir::toNativeSeparators(path);
-}
-
-void TForm1::reportEarlierFolder()
-{
-    // Documents went to one folder for every user before; they are still opened from
-    // there, but new ones go to the user's own.
-    std::error_code error;
-    const std::filesystem::path& earlier = m_workFolder.EarlierFolderPath();
-    if (earlier.empty() || !std::filesystem::is_directory(earlier, error))
-        return;
-    m_statusFolder = m_workFolder.WorkFolderPath();
-    m_statusText->setText(tr("Documents now go to %1; your copies in %2 are still opened from there")
-                              .arg(pathText(m_workFolder.WorkFolderPath()), pathText(earlier)));
-    m_openFolderButton->show();
-}
-
-void TForm1::reportOpened(const std::filesystem::path& file, const QString& message)
-{
-    m_statusFolder = file.parent_path();
-    m_statusText->setText(message);
-    m_openFolderButton->setToolTip(QDir::toNativeSeparators(pathText(m_statusFolder)));
-    m_openFolderButton->show();
 }
 
 void TForm1::showAboutBox()

@@ -13,9 +13,6 @@
 #include <optional>
 #include <span>
 
-class QLabel;
-class QPushButton;
-class QTreeWidgetItem;
 
 namespace Ui {
 class TForm1;
@@ -24,6 +21,8 @@ class TForm1;
 namespace velmora {
 class DocumentView;
 class ReadingMenus;
+class StatusReport;
+class TemplateList;
 namespace search {
 class TemplateIndex;
 struct SearchResult;
@@ -70,26 +69,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void fillDocumentList();
+    // The construction's steps.
+    void hideOtherPages();
+    void arrangeWindow();
+    void setUpReading();
+    void connectHandlers();
     void nameToolBarButtons();
-    void setUpStatusBar();
     void restoreLayout();
     void saveLayout() const;
     std::optional<int> selectedPosition() const;
     void showAboutBox();
 
-    // The search.
-    velmora::search::TemplateIndex& searchIndex();
-    QString searchNote(const velmora::search::SearchResult& result) const;
-    void filterList(const QString& query);
+    // Marks the search field's words in the document shown.
     void highlightHits();
-    void enterList();
-    void selectRow(int row);
-    int visibleRowCount() const;
-    // The list row showing the row-th entry (found), passing over the group's heading.
-    QTreeWidgetItem* entryRow(int row) const;
-    bool handleListKey(int key);
-    void showListMenu(const QPoint& at);
 
     // The pages a template has beside its document, and the chosen one among them.
     void showOtherPagesAt(int position);
@@ -106,12 +98,6 @@ private:
 
     // The stored document of the entry at `position`; throws when the program lacks it.
     std::span<const std::byte> storedDocumentAt(int position, velmora::DocumentLanguage language) const;
-    void reportEarlierFolder();
-    void reportOpened(const std::filesystem::path& file, const QString& message);
-    // "Opened <file> in <folder>", for a file the program has just written.
-    void reportOpenedNew(const std::filesystem::path& file);
-    // A folder as a user names it: «Documents › XELD».
-    QString folderForUser(const std::filesystem::path& folder) const;
 
     // Builds the entries above and below the selected one ahead, one while the
     // window is idle, so that walking the list with the arrows finds them ready.
@@ -127,13 +113,9 @@ private:
     bool m_arrangingPages = false;  // page changes the program makes are no user's choice
     std::optional<int> m_kazakhPending;    // the template whose Kazakh text the page waits for
     std::optional<int> m_guidancePending;  // the same for the guidance
-    std::future<std::unique_ptr<velmora::search::TemplateIndex>> m_indexBuild;  // started with the window
-    std::unique_ptr<velmora::search::TemplateIndex> m_index;
-    QTreeWidgetItem* m_moreHeading = nullptr;  // "More templates", above the group's entries
+    velmora::TemplateList* m_list = nullptr;  // the document list and its search field
     velmora::SavePathPrompt m_savePathPrompt = velmora::AskSavePathWithDialog;
-    QLabel* m_statusText = nullptr;
-    QPushButton* m_openFolderButton = nullptr;
-    std::filesystem::path m_statusFolder;
+    velmora::StatusReport* m_status = nullptr;  // what the last command did, in the status bar
     QTimer m_prebuild;  // after a selection, once the window is idle
 };
 

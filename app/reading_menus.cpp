@@ -3,24 +3,31 @@
 #include "document_printer.h"
 #include "find_bar.h"
 #include "page_view.h"
-#include "ui_main_window.h"
 #include "velmora_application.h"
 
 #include <QActionGroup>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMainWindow>
 #include <QSettings>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QStandardPaths>
 #include <QTextDocument>
 
 namespace velmora {
 
-ReadingMenus::ReadingMenus(QMainWindow* window, Ui::TForm1* form, std::function<QString()> caption)
-    : QObject(window), m_window(window), ui(form), m_caption(std::move(caption)) {
-    ui->findBar->setView(ui->RichEdit1);
-    ui->findBar2->setView(ui->RichEdit2);
-    ui->findBar3->setView(ui->RichEdit3);
+ReadingMenus::ReadingMenus(QMainWindow* window, QTabWidget* pageControl, std::array<ReadingPage, 3> shownPages,
+                           const ReadingActions& actions, QStatusBar* statusBar, std::function<QString()> caption)
+    : QObject(window),
+      m_window(window),
+      m_pageControl(pageControl),
+      m_pages(shownPages),
+      m_actions(actions),
+      m_statusBar(statusBar),
+      m_caption(std::move(caption)) {
+    for (const ReadingPage& page : m_pages) page.findBar->setView(page.view);
     // The platform's zoom keys and Ctrl+= (the plus key without Shift); one key
     // given twice would make the action's shortcut ambiguous and dead.
     const auto keys = [](QKeySequence::StandardKey standard, QKeySequence extra) {
@@ -28,31 +35,31 @@ ReadingMenus::ReadingMenus(QMainWindow* window, Ui::TForm1* form, std::function<
         if (!list.contains(extra)) list.append(extra);
         return list;
     };
-    ui->zoomInAction->setShortcuts(keys(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)));
-    ui->zoomOutAction->setShortcuts(keys(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)));
+    m_actions.zoomIn->setShortcuts(keys(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)));
+    m_actions.zoomOut->setShortcuts(keys(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)));
     auto* layouts = new QActionGroup(this);
-    layouts->addAction(ui->pageLayoutAction);
-    layouts->addAction(ui->fitToWindowAction);
+    layouts->addAction(m_actions.pageLayout);
+    layouts->addAction(m_actions.fitToWindow);
 
     const bool pages = QSettings().value(layoutKey(), QStringLiteral("pages")).toString() != QLatin1String("window");
-    (pages ? ui->pageLayoutAction : ui->fitToWindowAction)->setChecked(true);
+    (pages ? m_actions.pageLayout : m_actions.fitToWindow)->setChecked(true);
     for (PageView* view : views()) view->setLayoutMode(pages ? PageView::Layout::Pages : PageView::Layout::WindowWidth);
 
     const auto handle = [](auto handler) { return [handler] { RunHandler(handler); }; };
-    connect(ui->pageLayoutAction, &QAction::triggered, this, handle([this] { useLayout(true); }));
-    connect(ui->fitToWindowAction, &QAction::triggered, this, handle([this] { useLayout(false); }));
+    connect(m_actions.pageLayout, &QAction::triggered, this, handle([this] { useLayout(true); }));
+    connect(m_actions.fitToWindow, &QAction::triggered, this, handle([this] { useLayout(false); }));
     // Every command acts on the page shown: the Russian document, its Kazakh text or the guidance.
-    connect(ui->zoomInAction, &QAction::triggered, this, [this] { currentView()->zoomIn(); });
-    connect(ui->zoomOutAction, &QAction::triggered, this, [this] { currentView()->zoomOut(); });
-    connect(ui->zoomResetAction, &QAction::triggered, this, [this] { currentView()->resetZoom(); });
-    connect(ui->findAction, &QAction::triggered, this, [this] { currentFindBar()->open(); });
-    connect(ui->findNextAction, &QAction::triggered, this, [this] { currentFindBar()->findNext(); });
-    connect(ui->findPreviousAction, &QAction::triggered, this, [this] { currentFindBar()->findPrevious(); });
-    connect(ui->printAction, &QAction::triggered, this, handle([this] { print(); }));
-    connect(ui->exportPdfAction, &QAction::triggered, this, handle([this] { exportPdf(); }));
+    connect(m_actions.zoomIn, &QAction::triggered, this, [this] { currentView()->zoomIn(); });
+    connect(m_actions.zoomOut, &QAction::triggered, this, [this] { currentView()->zoomOut(); });
+    connect(m_actions.zoomReset, &QAction::triggered, this, [this] { currentView()->resetZoom(); });
+    connect(m_actions.find, &QAction::triggered, this, [this] { currentFindBar()->open(); });
+    connect(m_actions.findNext, &QAction::triggered, this, [this] { currentFindBar()->findNext(); });
+    connect(m_actions.findPrevious, &QAction::triggered, this, [this] { currentFindBar()->findPrevious(); });
+    connect(m_actions.print, &QAction::triggered, this, handle([this] { print(); }));
+    connect(m_actions.exportPdf, &QAction::triggered, this, handle([this] { exportPdf(); }));
 
     // The zoom in force, at the right of the status bar.
-    m_zoom = new QLabel(ui->StatusBar1);
+    m_zoom = new QLabel(m_statusBar);
     m_zoom->setObjectName(QStringLiteral("zoomLabel"));
     m_zoom->setAccessibleName(tr("Zoom"));
     for (PageView* view : views()) {
@@ -61,25 +68,29 @@ ReadingMenus::ReadingMenus(QMainWindow* window, Ui::TForm1* form, std::function<
             if (view == currentView()) showZoom();
         });
     }
-    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] {
+    connect(m_pageControl, &QTabWidget::currentChanged, this, [this] {
         updateActions();
         showZoom();
     });
     updateActions();
     showZoom();
-    ui->StatusBar1->addPermanentWidget(m_zoom);
+    m_statusBar->addPermanentWidget(m_zoom);
 }
 
-std::array<PageView*, 3> ReadingMenus::views() const { return {ui->RichEdit1, ui->RichEdit2, ui->RichEdit3}; }
+std::array<PageView*, 3> ReadingMenus::views() const { return {m_pages[0].view, m_pages[1].view, m_pages[2].view}; }
 
 PageView* ReadingMenus::currentView() const {
-    QWidget* page = ui->PageControl1->currentWidget();
-    return page == ui->TabSheet2 ? ui->RichEdit2 : page == ui->TabSheet3 ? ui->RichEdit3 : ui->RichEdit1;
+    QWidget* shown = m_pageControl->currentWidget();
+    for (const ReadingPage& page : m_pages)
+        if (page.page == shown) return page.view;
+    return m_pages[0].view;
 }
 
 FindBar* ReadingMenus::currentFindBar() const {
-    QWidget* page = ui->PageControl1->currentWidget();
-    return page == ui->TabSheet2 ? ui->findBar2 : page == ui->TabSheet3 ? ui->findBar3 : ui->findBar;
+    QWidget* shown = m_pageControl->currentWidget();
+    for (const ReadingPage& page : m_pages)
+        if (page.page == shown) return page.findBar;
+    return m_pages[0].findBar;
 }
 
 void ReadingMenus::showZoom() { m_zoom->setText(tr("%1 %").arg(qRound(currentView()->zoom() * 100))); }
@@ -93,8 +104,8 @@ void ReadingMenus::useLayout(bool pages) {
 
 void ReadingMenus::updateActions() {
     const bool shown = !currentView()->document()->isEmpty();
-    ui->printAction->setEnabled(shown);
-    ui->exportPdfAction->setEnabled(shown);
+    m_actions.print->setEnabled(shown);
+    m_actions.exportPdf->setEnabled(shown);
 }
 
 void ReadingMenus::print() {
@@ -111,7 +122,7 @@ void ReadingMenus::exportPdf() {
     const QString path = QFileDialog::getSaveFileName(m_window, tr("Export as PDF"), proposed, tr("PDF documents (*.pdf)"));
     if (path.isEmpty()) return;
     ExportPdf(shown, path, m_caption());
-    ui->StatusBar1->showMessage(tr("Saved as PDF: %1").arg(QDir::toNativeSeparators(path)));
+    m_statusBar->showMessage(tr("Saved as PDF: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 }  // namespace velmora

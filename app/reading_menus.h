@@ -9,25 +9,48 @@
 #include <array>
 #include <functional>
 
+class QAction;
 class QLabel;
 class QMainWindow;
-
-namespace Ui {
-class TForm1;
-}
+class QStatusBar;
+class QTabWidget;
+class QWidget;
 
 namespace velmora {
 
 class FindBar;
 class PageView;
 
+// One page of the window's page control that shows a document, with its view and find bar.
+struct ReadingPage {
+    QWidget* page;
+    PageView* view;
+    FindBar* findBar;
+};
+
+// The commands of the View and Edit menus and the print items.
+struct ReadingActions {
+    QAction* pageLayout;
+    QAction* fitToWindow;
+    QAction* zoomIn;
+    QAction* zoomOut;
+    QAction* zoomReset;
+    QAction* find;
+    QAction* findNext;
+    QAction* findPrevious;
+    QAction* print;
+    QAction* exportPdf;
+};
+
 class ReadingMenus : public QObject {
     Q_OBJECT
 
 public:
-    // Wires the window's View and Edit menus and its print items to its view
-    // and find bars; `caption` names the document on screen (for file names).
-    ReadingMenus(QMainWindow* window, Ui::TForm1* ui, std::function<QString()> caption);
+    // Wires the actions to the views and find bars of `pages` (the first is the one
+    // shown when no other is); the zoom in force shows in `statusBar`; `caption` names
+    // the document on screen (for file names).
+    ReadingMenus(QMainWindow* window, QTabWidget* pageControl, std::array<ReadingPage, 3> pages,
+                 const ReadingActions& actions, QStatusBar* statusBar, std::function<QString()> caption);
 
     void print();
     void exportPdf();
@@ -46,7 +69,10 @@ private:
     void showZoom();
 
     QMainWindow* m_window;
-    Ui::TForm1* ui;
+    QTabWidget* m_pageControl;
+    std::array<ReadingPage, 3> m_pages;
+    ReadingActions m_actions;
+    QStatusBar* m_statusBar;
     std::function<QString()> m_caption;
     QLabel* m_zoom = nullptr;
 };

@@ -16,21 +16,29 @@ QString FoldForSearch(const QString& text) {
     return folded;
 }
 
-std::vector<TextRange> FindAll(const PagedDocument& document, const QString& query) {
+std::vector<TextRange> HitsInBlocks(const PagedDocument& document,
+                                    const std::function<std::vector<TextRange>(const QString& blockText)>& hitsIn) {
     std::vector<TextRange> hits;
-    const QString needle = FoldForSearch(query);
-    if (needle.isEmpty()) return hits;
     for (int section = 0; section < document.sectionCount(); ++section) {
         const int base = document.sectionBase(section);
-        for (QTextBlock block = document.sectionDocument(section)->begin(); block.isValid(); block = block.next()) {
-            const QString text = block.text();
-            if (text.size() < needle.size()) continue;
-            const QString folded = FoldForSearch(text);
-            for (qsizetype at = folded.indexOf(needle); at >= 0; at = folded.indexOf(needle, at + needle.size()))
-                hits.push_back({base + block.position() + static_cast<int>(at), static_cast<int>(needle.size())});
-        }
+        for (QTextBlock block = document.sectionDocument(section)->begin(); block.isValid(); block = block.next())
+            for (const TextRange& range : hitsIn(block.text()))
+                hits.push_back({base + block.position() + range.begin, range.length});
     }
     return hits;
+}
+
+std::vector<TextRange> FindAll(const PagedDocument& document, const QString& query) {
+    const QString needle = FoldForSearch(query);
+    if (needle.isEmpty()) return {};
+    return HitsInBlocks(document, [&needle](const QString& text) {
+        std::vector<TextRange> found;
+        if (text.size() < needle.size()) return found;
+        const QString folded = FoldForSearch(text);
+        for (qsizetype at = folded.indexOf(needle); at >= 0; at = folded.indexOf(needle, at + needle.size()))
+            found.push_back({static_cast<int>(at), static_cast<int>(needle.size())});
+        return found;
+    });
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace velmora {
@@ -17,5 +18,10 @@ QString FoldForSearch(const QString& text);
 // difference of «ё» and «е»; none for an empty query. Hits do not cross
 // paragraphs or table cells.
 std::vector<TextRange> FindAll(const PagedDocument& document, const QString& query);
+
+// What `hitsIn` finds in each paragraph and table cell of the document, given the
+// block's text on its own, as ranges of the whole document, in order.
+std::vector<TextRange> HitsInBlocks(const PagedDocument& document,
+                                    const std::function<std::vector<TextRange>(const QString& blockText)>& hitsIn);
 
 }  // namespace velmora
