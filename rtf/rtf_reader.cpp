@@ -9,6 +9,8 @@
 #include "list_numbering.h"
 #include "picture_reader.h"
 #include "reader_limits.h"
+#include "sections.h"
+#include "style_sheet.h"
 #include "table_assembler.h"
 
 #include <algorithm>
@@ -19,7 +21,6 @@
 namespace velmora::rtf {
 
 namespace {
-
 
 enum class Destination : std::uint8_t {
     Body,
@@ -76,29 +77,6 @@ struct GroupState {
     }
 };
 
-// Bits of GroupState::paraSet and charSet.
-enum : std::uint32_t {
-    kSetAlign = 1u << 0, kSetLeft = 1u << 1, kSetRight = 1u << 2, kSetFirst = 1u << 3, kSetBefore = 1u << 4,
-    kSetAfter = 1u << 5, kSetLineSpacing = 1u << 6, kSetPageBreak = 1u << 7, kSetShading = 1u << 8,
-    kSetBorders = 1u << 9, kSetTabs = 1u << 10,
-};
-enum : std::uint32_t {
-    kSetFont = 1u << 0, kSetSize = 1u << 1, kSetRaise = 1u << 2, kSetUnderline = 1u << 3, kSetVertical = 1u << 4,
-    kSetBold = 1u << 5, kSetItalic = 1u << 6, kSetStrike = 1u << 7, kSetCaps = 1u << 8, kSetColor = 1u << 9,
-    kSetBackground = 1u << 10, kSetHidden = 1u << 11,
-};
-
-
-
-struct Style {
-    CharFormat chr;
-    ParagraphFormat para;
-    std::int32_t fontIndex = -1;
-    CodePage codePage;
-    std::int32_t rawLineSpacing = 0;
-    bool lineMultiple = false;
-};
-
 enum class BorderTarget : std::uint8_t {
     None, ParaTop, ParaBottom, ParaLeft, ParaRight, ParaBox, CellTop, CellLeft, CellBottom, CellRight,
     RowTop, RowLeft, RowBottom, RowRight,
@@ -134,7 +112,7 @@ struct RtfReader::Impl {
     std::int32_t defaultFontIndex = -1;
     FontTable fonts;
     std::vector<Color> colors;
-    std::unordered_map<std::int32_t, Style> styles;
+    StyleSheet styles;
 
     // colour table entry being read
     Color colorEntry;
@@ -201,12 +179,7 @@ struct RtfReader::Impl {
     std::tm now{};  // what a DATE field shows
     bool widowControl = false;  // the document's default (\widowctrl)
 
-    // sections: the document's page, the current section's, and whether the
-    // sink has been told of the current section yet
-    SectionFormat documentPage;
-    SectionFormat sectionPage;
-    bool sectionOpen = false;
-    bool sectionBreakPending = false;  // a \sect was read; told with the next section's content
+    Sections sections;
 
     void Reset(DocumentSink& target) {
         sink = &target;
@@ -220,7 +193,7 @@ struct RtfReader::Impl {
         defaultFontIndex = -1;
         fonts.Clear();
         colors.clear();
-        styles.clear();
+        styles.Clear();
         colorEntry = {};
         pendingLead = -1;
         pendingHigh = 0;
@@ -244,10 +217,7 @@ struct RtfReader::Impl {
         widowControl = false;
         formType = -1;
         formItems.clear();
-        documentPage = SectionFormat{};
-        sectionPage = SectionFormat{};
-        sectionOpen = false;
-        sectionBreakPending = false;
+        sections.Reset();
         numbering.Clear();
         levelText.clear();
         hasParagraphPn = false;
@@ -303,7 +273,7 @@ struct RtfReader::Impl {
             Style style{closing.chr, closing.para, closing.fontIndex, closing.codePage, closing.rawLineSpacing,
                         closing.lineMultiple};
             style.chr.listMarker = false;
-            styles[closing.styleNumber] = style;
+            styles.Store(closing.styleNumber, style);
         }
         stack.pop_back();
         GroupState& top = stack.back();
@@ -358,59 +328,16 @@ struct RtfReader::Impl {
     // A style is the base of the paragraph's format: what the paragraph wrote
     // itself, before or after the reference, stays.
     void ApplyStyle(GroupState& s, const Style& style) {
-        ParagraphFormat para = style.para;
-        const std::uint32_t ps = s.paraSet;
-        if (ps & kSetAlign) para.alignment = s.para.alignment;
-        if (ps & kSetLeft) para.leftIndent = s.para.leftIndent;
-        if (ps & kSetRight) para.rightIndent = s.para.rightIndent;
-        if (ps & kSetFirst) para.firstLineIndent = s.para.firstLineIndent;
-        if (ps & kSetBefore) para.spaceBefore = s.para.spaceBefore;
-        if (ps & kSetAfter) para.spaceAfter = s.para.spaceAfter;
-        if (ps & kSetPageBreak) para.pageBreakBefore = s.para.pageBreakBefore;
-        if (ps & kSetShading) para.background = s.para.background;
-        if (ps & kSetBorders) {
-            para.borderTop = s.para.borderTop;
-            para.borderBottom = s.para.borderBottom;
-            para.borderLeft = s.para.borderLeft;
-            para.borderRight = s.para.borderRight;
-        }
-        if (ps & kSetTabs) {
-            para.tabs = s.para.tabs;
-        }
-        if (ps & kSetLineSpacing) {
-            para.lineSpacingRule = s.para.lineSpacingRule;
-            para.lineSpacing = s.para.lineSpacing;
-        } else {
+        s.para = UnderStyle(style.para, s.para, s.paraSet);
+        if (!(s.paraSet & kSetLineSpacing)) {
             s.rawLineSpacing = style.rawLineSpacing;
             s.lineMultiple = style.lineMultiple;
         }
-        s.para = para;
-
-        CharFormat chr = style.chr;
-        const std::uint32_t cs = s.charSet;
+        CharFormat chr = UnderStyle(style.chr, s.chr, s.charSet);
         chr.listMarker = s.chr.listMarker;
-        if (cs & kSetSize) chr.fontSize = s.chr.fontSize;
-        if (cs & kSetRaise) chr.raise = s.chr.raise;
-        if (cs & kSetUnderline) chr.underline = s.chr.underline;
-        if (cs & kSetVertical) chr.vertical = s.chr.vertical;
-        if (cs & kSetBold) chr.bold = s.chr.bold;
-        if (cs & kSetItalic) chr.italic = s.chr.italic;
-        if (cs & kSetStrike) {
-            chr.strike = s.chr.strike;
-            chr.doubleStrike = s.chr.doubleStrike;
-        }
-        if (cs & kSetCaps) {
-            chr.caps = s.chr.caps;
-            chr.smallCaps = s.chr.smallCaps;
-        }
-        if (cs & kSetColor) chr.color = s.chr.color;
-        if (cs & kSetBackground) chr.background = s.chr.background;
-        if (!(cs & kSetFont)) {
+        if (!(s.charSet & kSetFont)) {
             s.fontIndex = style.fontIndex;
             s.codePage = style.fontIndex >= 0 ? style.codePage : ansiCodePage;
-        } else {
-            chr.fontName = s.chr.fontName;
-            chr.fontFamily = s.chr.fontFamily;
         }
         s.chr = chr;
         if (s.fontIndex < 0 && defaultFontIndex >= 0) SelectFont(s, defaultFontIndex);
@@ -446,7 +373,6 @@ struct RtfReader::Impl {
         charDirty = true;
     }
 
-
     Color ColorAt(std::int32_t index) const {
         if (index <= 0 || static_cast<std::size_t>(index) >= colors.size()) return {};
         return colors[static_cast<std::size_t>(index)];
@@ -467,17 +393,8 @@ struct RtfReader::Impl {
 
     // The sink itself, told first of the section its content belongs to.
     DocumentSink& Body() {
-        if (!sectionOpen) OpenSection();
+        sections.Open(*sink);
         return *sink;
-    }
-
-    void OpenSection() {
-        sectionOpen = true;
-        if (sectionBreakPending) {
-            sectionBreakPending = false;
-            sink->OnSectionBreak();
-        }
-        sink->OnSectionBegin(sectionPage);
     }
 
     DocumentSink& InlineTarget() {
@@ -667,7 +584,7 @@ struct RtfReader::Impl {
         if (c != 0) EmitChar(c);
     }
 
-    void OnText(std::string_view bytes) {
+    [[gnu::always_inline]] void OnText(std::string_view bytes) {
         lastHexWasCrBefore = false;
         const GroupState& s = stack.back();
         if (s.destination == Destination::Picture) {
@@ -712,7 +629,7 @@ struct RtfReader::Impl {
         }
     }
 
-    void OnHexByte(int value, Lexer& lexer) {
+    [[gnu::always_inline]] void OnHexByte(int value, Lexer& lexer) {
         if (value >= 0x20 && skipUnits == 0 && pendingLead < 0 && pendingHigh == 0 && !charDirty && !run.empty() &&
             AcceptsText() && Top().codePage.GetKind() == CodePage::Kind::SingleByte) {
             // A stretch of escaped bytes in a single-byte code page (how Russian
@@ -837,12 +754,9 @@ struct RtfReader::Impl {
         }
         while (!tables.empty()) CloseTopTable();
         Body();
-        sectionOpen = false;
-        sectionBreakPending = true;
+        sections.Break();
     }
 
-    // A page length of the section, or of the document and so of the section
-    // too; paper sizes must be positive, margins may be zero.
     static void SetPadding(std::int16_t& side, std::int32_t value) {
         side = static_cast<std::int16_t>(std::clamp(value, 0, kMaxPadding));
     }
@@ -852,12 +766,6 @@ struct RtfReader::Impl {
         if (unit == 0) side = -1;
     }
 
-    void SetPage(std::int32_t SectionFormat::*field, const Token& token, bool document, bool zeroAllowed) {
-        const std::int32_t value = token.parameter;
-        if (!token.hasParameter || value < 0 || (value == 0 && !zeroAllowed)) return;
-        sectionPage.*field = ClampPositive(value);
-        if (document) documentPage.*field = sectionPage.*field;
-    }
 
     // ------------------------------------------------------------ tables
 
@@ -1210,13 +1118,58 @@ struct RtfReader::Impl {
         OnWord(info.keyword, token, lexer);
     }
 
+    // Control words by the group keywords.h declares them in: each group's words have
+    // a handler of their own, and this flat table picks it.
+    enum class WordGroup : std::uint8_t {
+        None, Document, Destination, List, FontTable, Style, Character, Paragraph, Border, Table, Special, Page, Picture,
+    };
+    static constexpr std::size_t kKeywordCount = static_cast<std::size_t>(Keyword::Bin) + 1;
+    static constexpr std::array<WordGroup, kKeywordCount> kWordGroups = [] {
+        constexpr std::pair<Keyword, WordGroup> kFirsts[] = {
+            {Keyword::Rtf, WordGroup::Document},
+            {Keyword::FontTable, WordGroup::Destination},
+            {Keyword::ListTable, WordGroup::List},
+            {Keyword::F, WordGroup::FontTable},
+            {Keyword::S, WordGroup::Style},
+            {Keyword::Plain, WordGroup::Character},
+            {Keyword::Pard, WordGroup::Paragraph},
+            {Keyword::BrdrSingle, WordGroup::Border},
+            {Keyword::TrowD, WordGroup::Table},
+            {Keyword::Par, WordGroup::Special},
+            {Keyword::PaperW, WordGroup::Page},
+            {Keyword::PngBlip, WordGroup::Picture},
+        };
+        std::array<WordGroup, kKeywordCount> table{};
+        for (const auto& [first, group] : kFirsts)
+            for (std::size_t k = static_cast<std::size_t>(first); k < kKeywordCount; ++k) table[k] = group;
+        return table;
+    }();
+
     [[gnu::always_inline]] void OnWord(Keyword keyword, const Token& token, Lexer& lexer) {
+        switch (kWordGroups[static_cast<std::size_t>(keyword)]) {
+        case WordGroup::Document: OnDocumentWord(keyword, token); break;
+        case WordGroup::List: OnListWord(keyword, token); break;
+        case WordGroup::FontTable: OnFontTableWord(keyword, token); break;
+        case WordGroup::Style: OnStyleWord(keyword, token); break;
+        case WordGroup::Character: OnCharacterWord(keyword, token); break;
+        case WordGroup::Paragraph: OnParagraphWord(keyword, token); break;
+        case WordGroup::Border: OnBorderWord(keyword, token); break;
+        case WordGroup::Table: OnTableWord(keyword, token); break;
+        case WordGroup::Special: OnSpecialWord(keyword, token); break;
+        case WordGroup::Page: sections.OnWord(keyword, token); break;
+        case WordGroup::Picture: OnPictureWord(keyword, token, lexer); break;
+        case WordGroup::None:
+        case WordGroup::Destination:
+            break;  // unknown words are ignored with their parameter
+        }
+    }
+
+    // ---- the document and decoding
+    [[gnu::always_inline]] void OnDocumentWord(Keyword keyword, const Token& token) {
         GroupState& s = Top();
         const std::int32_t p = token.parameter;
         const bool has = token.hasParameter;
-        const bool on = !has || p != 0;
         switch (keyword) {
-        // ---- document
         case Keyword::Ansi: ansiCodePage = CodePage::FromNumber(1252); break;
         case Keyword::Mac: ansiCodePage = CodePage::FromNumber(10000); break;
         case Keyword::Pc: ansiCodePage = CodePage::FromNumber(437); break;
@@ -1233,15 +1186,63 @@ struct RtfReader::Impl {
         case Keyword::U:
             if (has) OnUnicode(p);
             break;
-        case Keyword::Bin: {
-            const std::string_view bytes = lexer.TakeBinary(has ? p : 0);
-            if (s.destination == Destination::Picture) {
-                picture.SetBinary(bytes);
-            }
-            skipUnits = 0;
+        default:
             break;
         }
-        // ---- font table and colours
+    }
+
+    // ---- lists
+    [[gnu::always_inline]] void OnListWord(Keyword keyword, const Token& token) {
+        GroupState& s = Top();
+        const std::int32_t p = token.parameter;
+        switch (keyword) {
+        case Keyword::ListId:
+            if (s.destination == Destination::List) listEntryId = p;
+            if (s.destination == Destination::ListOverride) overrideListId = p;
+            break;
+        case Keyword::Ls:
+            if (s.destination == Destination::ListOverride)
+                overrideNumber = p;
+            else
+                s.listOverride = static_cast<std::int16_t>(std::clamp(p, 0, 32767));
+            break;
+        case Keyword::Ilvl: s.listLevel = static_cast<std::uint8_t>(std::clamp<std::int32_t>(p, 0, kListLevels - 1)); break;
+        case Keyword::LevelNfc:
+        case Keyword::LevelNfcN:
+            if (s.destination == Destination::ListLevel) levelEntry.style = NumberStyleOfLevelCode(p);
+            break;
+        case Keyword::LevelStartAt:
+            if (s.destination == Destination::ListLevel) levelEntry.startAt = std::clamp(p, 0, 32767);
+            break;
+        case Keyword::LevelFollow:
+            if (s.destination == Destination::ListLevel) levelEntry.follow = static_cast<std::uint8_t>(std::clamp(p, 0, 2));
+            break;
+        case Keyword::PnLvlBody: pnEntry.bullet = false; pnEntry.level = 0; break;
+        case Keyword::PnLvlBlt: pnEntry.bullet = true; break;
+        case Keyword::PnLvl: pnEntry.level = std::clamp<std::int32_t>(p, 0, kListLevels); break;
+        case Keyword::PnLvlCont: pnEntry.style = NumberStyle::None; break;
+        case Keyword::PnDec: pnEntry.style = NumberStyle::Decimal; break;
+        case Keyword::PnUcLtr: pnEntry.style = NumberStyle::UpperLetter; break;
+        case Keyword::PnLcLtr: pnEntry.style = NumberStyle::LowerLetter; break;
+        case Keyword::PnUcRm: pnEntry.style = NumberStyle::UpperRoman; break;
+        case Keyword::PnLcRm: pnEntry.style = NumberStyle::LowerRoman; break;
+        case Keyword::PnStart: pnEntry.startAt = std::clamp(p, 0, 32767); break;
+        case Keyword::PnF:
+            // The marker's texts are written in its font.
+            if (s.destination == Destination::Pn)
+                if (const std::int32_t index = fonts.IndexOf(p); index >= 0) SelectFont(s, index);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // ---- the font table and colours
+    [[gnu::always_inline]] void OnFontTableWord(Keyword keyword, const Token& token) {
+        GroupState& s = Top();
+        const std::int32_t p = token.parameter;
+        const bool has = token.hasParameter;
+        switch (keyword) {
         case Keyword::F:
             if (s.destination == Destination::FontTable) {
                 fonts.BeginEntry(p, ansiCodePage);
@@ -1278,18 +1279,38 @@ struct RtfReader::Impl {
             colorEntry.blue = static_cast<std::uint8_t>(std::clamp(p, 0, 255));
             colorEntry.isSet = true;
             break;
-        // ---- styles
+        default:
+            break;
+        }
+    }
+
+    // ---- styles
+    [[gnu::always_inline]] void OnStyleWord(Keyword keyword, const Token& token) {
+        GroupState& s = Top();
+        const std::int32_t p = token.parameter;
+        switch (keyword) {
         case Keyword::S:
             if (s.destination == Destination::StyleEntry) {
                 s.styleNumber = p;
-            } else if (const auto found = styles.find(p); found != styles.end()) {
-                ApplyStyle(s, found->second);
+            } else if (const Style* style = styles.Find(p)) {
+                ApplyStyle(s, *style);
             }
             break;
         case Keyword::Cs:
             if (s.destination == Destination::StyleEntry) s.styleNumber = -1;
             break;
-        // ---- character formatting
+        default:
+            break;
+        }
+    }
+
+    // ---- character formatting
+    [[gnu::always_inline]] void OnCharacterWord(Keyword keyword, const Token& token) {
+        GroupState& s = Top();
+        const std::int32_t p = token.parameter;
+        const bool has = token.hasParameter;
+        const bool on = !has || p != 0;
+        switch (keyword) {
         case Keyword::Plain: ResetCharFormat(s); charDirty = true; break;
         case Keyword::B: s.chr.bold = on; WroteChar(s, kSetBold); break;
         case Keyword::I: s.chr.italic = on; WroteChar(s, kSetItalic); break;
@@ -1325,7 +1346,18 @@ struct RtfReader::Impl {
         case Keyword::SmallCaps: s.chr.smallCaps = on; WroteChar(s, kSetCaps); break;
         case Keyword::Hidden: s.hiddenText = on; WroteChar(s, kSetHidden); break;
         case Keyword::Deleted: s.deletedText = on; WroteChar(s, kSetHidden); break;
-        // ---- paragraph formatting
+        default:
+            break;
+        }
+    }
+
+    // ---- paragraph formatting
+    [[gnu::always_inline]] void OnParagraphWord(Keyword keyword, const Token& token) {
+        GroupState& s = Top();
+        const std::int32_t p = token.parameter;
+        const bool has = token.hasParameter;
+        const bool on = !has || p != 0;
+        switch (keyword) {
         case Keyword::Pard:
             s.para = ParagraphFormat{};
             s.para.widowControl = widowControl;
@@ -1402,7 +1434,15 @@ struct RtfReader::Impl {
         case Keyword::BorderLeft: borderTarget = BorderTarget::ParaLeft; break;
         case Keyword::BorderRight: borderTarget = BorderTarget::ParaRight; break;
         case Keyword::BorderBox: borderTarget = BorderTarget::ParaBox; break;
-        // ---- border lines
+        default:
+            break;
+        }
+    }
+
+    // ---- border lines
+    [[gnu::always_inline]] void OnBorderWord(Keyword keyword, const Token& token) {
+        const std::int32_t p = token.parameter;
+        switch (keyword) {
         case Keyword::BrdrSingle: ChangeBorder([](BorderLine& b) { b.style = BorderStyle::Single; if (b.width == 0) b.width = 15; }); break;
         case Keyword::BrdrThick: ChangeBorder([](BorderLine& b) { b.style = BorderStyle::Thick; if (b.width == 0) b.width = 30; }); break;
         case Keyword::BrdrDouble: ChangeBorder([](BorderLine& b) { b.style = BorderStyle::Double; if (b.width == 0) b.width = 15; }); break;
@@ -1424,7 +1464,17 @@ struct RtfReader::Impl {
             ChangeBorder([spacing](BorderLine& b) { b.spacing = spacing; });
             break;
         }
-        // ---- tables
+        default:
+            break;
+        }
+    }
+
+    // ---- tables
+    [[gnu::always_inline]] void OnTableWord(Keyword keyword, const Token& token) {
+        const std::int32_t p = token.parameter;
+        const bool has = token.hasParameter;
+        const bool on = !has || p != 0;
+        switch (keyword) {
         case Keyword::TrowD: {
             RowDef& def = CurrentRowDef();
             def = RowDef{};
@@ -1487,7 +1537,16 @@ struct RtfReader::Impl {
         case Keyword::NestCell: EndCell(true); break;
         case Keyword::Row: EndRow(false); break;
         case Keyword::NestRow: EndRow(true); break;
-        // ---- breaks and special characters
+        default:
+            break;
+        }
+    }
+
+    // ---- breaks, special characters, footnote and page marks, form fields
+    [[gnu::always_inline]] void OnSpecialWord(Keyword keyword, const Token& token) {
+        GroupState& s = Top();
+        const std::int32_t p = token.parameter;
+        switch (keyword) {
         case Keyword::Par:
             if (AcceptsText()) EndParagraph();
             break;
@@ -1517,64 +1576,6 @@ struct RtfReader::Impl {
         case Keyword::Zwnj: EmitChar(0x200C); break;
         case Keyword::LtrMark: EmitChar(0x200E); break;
         case Keyword::RtlMark: EmitChar(0x200F); break;
-        // ---- lists
-        case Keyword::ListId:
-            if (s.destination == Destination::List) listEntryId = p;
-            if (s.destination == Destination::ListOverride) overrideListId = p;
-            break;
-        case Keyword::Ls:
-            if (s.destination == Destination::ListOverride)
-                overrideNumber = p;
-            else
-                s.listOverride = static_cast<std::int16_t>(std::clamp(p, 0, 32767));
-            break;
-        case Keyword::Ilvl: s.listLevel = static_cast<std::uint8_t>(std::clamp<std::int32_t>(p, 0, kListLevels - 1)); break;
-        case Keyword::LevelNfc:
-        case Keyword::LevelNfcN:
-            if (s.destination == Destination::ListLevel) levelEntry.style = NumberStyleOfLevelCode(p);
-            break;
-        case Keyword::LevelStartAt:
-            if (s.destination == Destination::ListLevel) levelEntry.startAt = std::clamp(p, 0, 32767);
-            break;
-        case Keyword::LevelFollow:
-            if (s.destination == Destination::ListLevel) levelEntry.follow = static_cast<std::uint8_t>(std::clamp(p, 0, 2));
-            break;
-        case Keyword::PnLvlBody: pnEntry.bullet = false; pnEntry.level = 0; break;
-        case Keyword::PnLvlBlt: pnEntry.bullet = true; break;
-        case Keyword::PnLvl: pnEntry.level = std::clamp<std::int32_t>(p, 0, kListLevels); break;
-        case Keyword::PnLvlCont: pnEntry.style = NumberStyle::None; break;
-        case Keyword::PnDec: pnEntry.style = NumberStyle::Decimal; break;
-        case Keyword::PnUcLtr: pnEntry.style = NumberStyle::UpperLetter; break;
-        case Keyword::PnLcLtr: pnEntry.style = NumberStyle::LowerLetter; break;
-        case Keyword::PnUcRm: pnEntry.style = NumberStyle::UpperRoman; break;
-        case Keyword::PnLcRm: pnEntry.style = NumberStyle::LowerRoman; break;
-        case Keyword::PnStart: pnEntry.startAt = std::clamp(p, 0, 32767); break;
-        case Keyword::PnF:
-            // The marker's texts are written in its font.
-            if (s.destination == Destination::Pn)
-                if (const std::int32_t index = fonts.IndexOf(p); index >= 0) SelectFont(s, index);
-            break;
-        // ---- page geometry: the document's words set the sections' defaults
-        case Keyword::PaperW: SetPage(&SectionFormat::paperWidth, token, true, false); break;
-        case Keyword::PaperH: SetPage(&SectionFormat::paperHeight, token, true, false); break;
-        case Keyword::MargL: SetPage(&SectionFormat::marginLeft, token, true, true); break;
-        case Keyword::MargR: SetPage(&SectionFormat::marginRight, token, true, true); break;
-        case Keyword::MargT: SetPage(&SectionFormat::marginTop, token, true, true); break;
-        case Keyword::MargB: SetPage(&SectionFormat::marginBottom, token, true, true); break;
-        case Keyword::Landscape: documentPage.landscape = sectionPage.landscape = true; break;
-        case Keyword::SectD: sectionPage = documentPage; break;
-        case Keyword::PgWSxn: SetPage(&SectionFormat::paperWidth, token, false, false); break;
-        case Keyword::PgHSxn: SetPage(&SectionFormat::paperHeight, token, false, false); break;
-        case Keyword::MargLSxn: SetPage(&SectionFormat::marginLeft, token, false, true); break;
-        case Keyword::MargRSxn: SetPage(&SectionFormat::marginRight, token, false, true); break;
-        case Keyword::MargTSxn: SetPage(&SectionFormat::marginTop, token, false, true); break;
-        case Keyword::MargBSxn: SetPage(&SectionFormat::marginBottom, token, false, true); break;
-        case Keyword::LndscpSxn: sectionPage.landscape = on; break;
-        case Keyword::SbkNone: sectionPage.start = SectionStart::Continuous; break;
-        case Keyword::SbkPage: sectionPage.start = SectionStart::NewPage; break;
-        case Keyword::SbkCol: sectionPage.start = SectionStart::NewColumn; break;
-        case Keyword::SbkEven: sectionPage.start = SectionStart::EvenPage; break;
-        case Keyword::SbkOdd: sectionPage.start = SectionStart::OddPage; break;
         case Keyword::ChFtn:
             if (AcceptsText()) {
                 // In a footnote the mark repeats its reference's number.
@@ -1596,15 +1597,17 @@ struct RtfReader::Impl {
         case Keyword::FfDefRes:
             if (s.destination == Destination::FormField) formDefault = std::clamp(p, 0, 255);
             break;
-        case Keyword::TitlePg: sectionPage.titlePage = on; break;
-        case Keyword::FacingP: documentPage.facingPages = sectionPage.facingPages = on; break;
-        case Keyword::HeaderY:
-            if (has && p >= 0) sectionPage.headerY = ClampPositive(p);
+        default:
             break;
-        case Keyword::FooterY:
-            if (has && p >= 0) sectionPage.footerY = ClampPositive(p);
-            break;
-        // ---- pictures
+        }
+    }
+
+    // ---- pictures and binary data
+    [[gnu::always_inline]] void OnPictureWord(Keyword keyword, const Token& token, Lexer& lexer) {
+        GroupState& s = Top();
+        const std::int32_t p = token.parameter;
+        const bool has = token.hasParameter;
+        switch (keyword) {
         case Keyword::PngBlip: picture.format = PictureFormat::Png; break;
         case Keyword::JpegBlip: picture.format = PictureFormat::Jpeg; break;
         case Keyword::EmfBlip: picture.format = PictureFormat::Emf; break;
@@ -1615,8 +1618,16 @@ struct RtfReader::Impl {
         case Keyword::PicHGoal: picture.goalHeight = ClampPositive(p); break;
         case Keyword::PicScaleX: picture.scaleX = has ? std::clamp(p, 1, 1000) : 100; break;
         case Keyword::PicScaleY: picture.scaleY = has ? std::clamp(p, 1, 1000) : 100; break;
+        case Keyword::Bin: {
+            const std::string_view bytes = lexer.TakeBinary(has ? p : 0);
+            if (s.destination == Destination::Picture) {
+                picture.SetBinary(bytes);
+            }
+            skipUnits = 0;
+            break;
+        }
         default:
-            break;  // unknown words are ignored with their parameter
+            break;
         }
     }
 
@@ -1717,7 +1728,7 @@ struct RtfReader::Impl {
         FlushRun();
         if (ParagraphHasContent()) EndParagraph();
         while (!tables.empty()) CloseTopTable();
-        if (!sectionOpen && !sectionBreakPending) Body();  // an empty document has its page too
+        if (!sections.Started()) Body();  // an empty document has its page too
         sink->OnDocumentEnd();
     }
 };

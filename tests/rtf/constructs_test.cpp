@@ -101,6 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                       R"(\pard\plain\qr\li720\i\s1\fs20 Head\par\pard\plain\s1 Plain\par})",
                       "Head\nPlain\n",
                       {"\"Head\" [fs20 b i]", "P [qr li720 sb240 multiple360]", "\"Plain\" [fs32 b]", "P [qc sb240 multiple360]"}},
+        // What the text and paragraph turn off or replace themselves stays so under the style.
+        ConstructCase{"StyleUnderFormattingTurnedOff",
+                      R"({\rtf1\ansi{\stylesheet{\s0 Normal;}{\s1\b\ul\tx720 Term;}}\pard\plain\b0\ulnone\tx1440\s1 x\par})",
+                      "x\n", {"\"x\"\nP [tab1440]\n"}},
         // ---- 3. decoding
         ConstructCase{"FontCharsetDecides",
                       "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fcharset204 Times New Roman;}{\\f1\\fcharset0 Arial;}}\n"
