@@ -3,6 +3,7 @@
 // asks for exactly the fields the template has.
 #include "batch_fill_dialog.h"
 #include "employer_dialog.h"
+#include "spreadsheet_table.h"
 #include "employer_profiles.h"
 #include "fill_dialog.h"
 #include "document_fields.h"
@@ -309,6 +310,8 @@ void FillDialogsTest::fillFromTableMakesOneDocumentPerRow_data()
 void FillDialogsTest::fillFromTableMakesOneDocumentPerRow()
 {
     QFETCH(QString, table);
+    if (!velmora::ReadsWorkbooks() && !table.endsWith(QStringLiteral(".csv")))
+        QSKIP("this build reads CSV files only (no libzip and pugixml)");
     QTemporaryDir folder;
     const QString out = folder.filePath(QStringLiteral("приказы"));  // not there yet
     velmora::BatchFillDialog dialog(24, velmora::DocumentLanguage::Russian,

@@ -69,7 +69,20 @@ TEST(FolderFlushBatchTest, EveryFileFlushedTheFolderOncePerBatchAndAtTheEnd)
 
 TEST(FolderFlushBatchDeathTest, StopMidBatchLeavesWholeFilesOrNone)
 {
-    testing::TempFolder temp;
+    // A folder of a fixed name: where death tests run the test again in a new process
+    // (Windows), a random one would differ between the killed run and this one.
+    struct FixedFolder {
+        FixedFolder() { reset(); }
+        ~FixedFolder() { std::error_code ignored; fs::remove_all(folder, ignored); }
+        void reset() const
+        {
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+            fs::create_directories(folder);
+        }
+        fs::path path() const { return folder; }
+        fs::path folder = fs::temp_directory_path() / "velmora-flush-batch-death-test";
+    } temp;
     const SeamReset seam;
     EXPECT_EXIT(
         {
