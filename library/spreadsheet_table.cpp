@@ -1,11 +1,14 @@
 #include "spreadsheet_table.h"
 
+#include "platform.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 #if VELMORA_WORKBOOKS
@@ -19,12 +22,14 @@ namespace {
 std::string ReadBytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw SpreadsheetError("Cannot open file " + path.string());
+    if (!in) {
+        const std::error_code reason = platform::LastError();  // before anything else can change it
+        throw SpreadsheetError("Cannot open file " + platform::PathText(path) + ": " + reason.message());
+    }
     std::ostringstream content;
     content << in.rdbuf();
     if (in.bad())
-        throw SpreadsheetError("Cannot read file " + path.string());
+        throw SpreadsheetError("Cannot read file " + platform::PathText(path));
     return content.str();
 }
 
@@ -360,14 +365,14 @@ CsvTable ReadTableFile(const std::filesystem::path& path)
     if (!bytes.starts_with("PK\x03\x04"))
         return ParseCsv(bytes);
 #if VELMORA_WORKBOOKS
-    const Archive archive(bytes, path.string());
+    const Archive archive(bytes, platform::PathText(path));
     if (archive.has("xl/workbook.xml") || archive.has("xl/worksheets/sheet1.xml"))
         return ReadXlsx(archive);
     if (archive.has("content.xml"))
         return ReadOds(archive);
-    throw SpreadsheetError("File " + path.string() + " is a zip archive, but neither an XLSX nor an ODS workbook");
+    throw SpreadsheetError("File " + platform::PathText(path) + " is a zip archive, but neither an XLSX nor an ODS workbook");
 #else
-    throw SpreadsheetError("File " + path.string() + " is a workbook; this build reads CSV files only (save it as CSV UTF-8)");
+    throw SpreadsheetError("File " + platform::PathText(path) + " is a workbook; this build reads CSV files only (save it as CSV UTF-8)");
 #endif
 }
 
