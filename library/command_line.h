@@ -1,7 +1,6 @@
 // A command-line tool's arguments and console as UTF-8 on every system.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +14,5 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
 // Makes the console show UTF-8 output as text (Windows); nothing elsewhere.
 void UseUtf8Console();
-
-// A path from UTF-8 text, and back: std::filesystem's narrow strings are the code
-// page's on Windows, not UTF-8.
-std::filesystem::path PathFromUtf8(std::string_view text);
 
 }  // namespace velmora::platform

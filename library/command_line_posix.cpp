@@ -10,9 +10,4 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv)
 
 void UseUtf8Console() {}
 
-std::filesystem::path PathFromUtf8(std::string_view text)
-{
-    return std::filesystem::path(std::string(text));
-}
-
 }  // namespace velmora::platform

@@ -45,9 +45,4 @@ void UseUtf8Console()
     SetConsoleOutputCP(CP_UTF8);
 }
 
-std::filesystem::path PathFromUtf8(std::string_view text)
-{
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-
 }  // namespace velmora::platform

@@ -97,6 +97,13 @@ bool PrivateFile::fail(std::error_code reason)
     return false;
 }
 
+bool PrivateFile::settle(bool flushed, std::error_code flushError, bool closed, std::error_code closeError)
+{
+    if (!flushed)
+        return fail(flushError);
+    return closed || fail(closeError);
+}
+
 void PrivateFile::Discard()
 {
     close();
@@ -144,6 +151,11 @@ std::string PathText(const std::filesystem::path& path)
 {
     const std::u8string text = path.u8string();
     return {reinterpret_cast<const char*>(text.data()), text.size()};
+}
+
+std::filesystem::path PathFromUtf8(std::string_view text)
+{
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
 }  // namespace velmora::platform

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "document_library.h"
@@ -41,6 +42,8 @@ public:
 private:
     void close();
     bool fail(std::error_code reason);
+    // Finish's outcome: the flush's failure first, then the close's.
+    bool settle(bool flushed, std::error_code flushError, bool closed, std::error_code closeError);
 
     std::filesystem::path m_path;
     std::error_code m_error;
@@ -75,6 +78,9 @@ bool RegularFileHolds(const std::filesystem::path& path, std::span<const std::by
 
 // The path as UTF-8 text, for messages.
 std::string PathText(const std::filesystem::path& path);
+// A path from UTF-8 text: std::filesystem's narrow strings are the code page's on
+// Windows, not UTF-8.
+std::filesystem::path PathFromUtf8(std::string_view text);
 
 // The reason the system gave for the call that failed last on this thread: errno on
 // POSIX systems, GetLastError() on Windows. Read it before any other call can change it.

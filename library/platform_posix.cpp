@@ -97,11 +97,7 @@ bool PrivateFile::Finish()
     const bool closed = ::close(m_fd) == 0;
     const std::error_code closeError = closed ? std::error_code() : LastError();
     m_fd = -1;
-    if (!flushed)
-        return fail(flushError);
-    if (!closed)
-        return fail(closeError);
-    return true;
+    return settle(flushed, flushError, closed, closeError);
 }
 
 bool MoveReplacing(const std::filesystem::path& from, const std::filesystem::path& to)

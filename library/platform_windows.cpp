@@ -71,11 +71,7 @@ bool PrivateFile::Finish()
     const bool closed = CloseHandle(m_handle) != 0;
     const std::error_code closeError = closed ? std::error_code() : LastError();
     m_handle = nullptr;
-    if (!flushed)
-        return fail(flushError);
-    if (!closed)
-        return fail(closeError);
-    return true;
+    return settle(flushed, flushError, closed, closeError);
 }
 
 bool MoveReplacing(const std::filesystem::path& from, const std::filesystem::path& to)

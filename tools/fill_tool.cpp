@@ -105,16 +105,6 @@ bool WriteNewFile(FolderFlushBatch& batch, const std::filesystem::path& path, st
     return batch.Write(path, std::as_bytes(std::span(bytes.data(), bytes.size())), WriteMode::NeverReplace);
 }
 
-std::filesystem::path PathOf(const std::string& utf8)
-{
-    return platform::PathFromUtf8(utf8);
-}
-
-std::string TextOf(const std::filesystem::path& path)
-{
-    return platform::PathText(path);
-}
-
 // A library error with the system's reason, when it has one.
 std::string LibraryMessage(const LibraryError& error)
 {
@@ -214,12 +204,12 @@ std::filesystem::path ConfigFolder()
 {
 #ifdef _WIN32
     if (const char* local = std::getenv("LOCALAPPDATA"))
-        return PathOf(local);
+        return platform::PathFromUtf8(local);
 #else
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config == '/')
-        return PathOf(config);
+        return platform::PathFromUtf8(config);
     if (const char* home = std::getenv("HOME"))
-        return PathOf(std::string(home) + "/.config");
+        return platform::PathFromUtf8(std::string(home) + "/.config");
 #endif
     return {};
 }
@@ -228,12 +218,12 @@ std::string ReadFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw std::runtime_error(Say("Cannot open file ", "Не удаётся открыть файл ") + TextOf(path) + ": "
+        throw std::runtime_error(Say("Cannot open file ", "Не удаётся открыть файл ") + platform::PathText(path) + ": "
                                  + platform::LastError().message());
     std::ostringstream content;
     content << in.rdbuf();
     if (in.bad())
-        throw std::runtime_error(Say("Cannot read file ", "Не удаётся прочитать файл ") + TextOf(path));
+        throw std::runtime_error(Say("Cannot read file ", "Не удаётся прочитать файл ") + platform::PathText(path));
     return content.str();
 }
 
@@ -245,9 +235,9 @@ FieldValues EmployerValues(const FillOptions& options)
     const std::filesystem::path file = EmployersFilePath(ConfigFolder());
     std::error_code error;
     if (!std::filesystem::exists(file, error))
-        throw std::runtime_error(Say("No employers' requisites are kept yet (" + TextOf(file)
+        throw std::runtime_error(Say("No employers' requisites are kept yet (" + platform::PathText(file)
                                          + "): enter them in the window, Tools → Employer Requisites",
-                                     "Реквизиты работодателей ещё не сохранены (" + TextOf(file)
+                                     "Реквизиты работодателей ещё не сохранены (" + platform::PathText(file)
                                          + "): введите их в окне программы, Сервис → Реквизиты работодателя"));
     const auto employers = ParseEmployersFile(ReadFile(file));
     const FieldValues* found = FindEmployer(employers, *options.employer);
@@ -317,12 +307,12 @@ int FillOne(int position, std::vector<std::string> args)
     }
     if (!output)
         throw UsageError(Say("Say where to write the document: -o FILE.rtf", "Укажите, куда записать документ: -o ФАЙЛ.rtf"));
-    const auto documents = Documents(position, typed, options.language, PathOf(*output));
+    const auto documents = Documents(position, typed, options.language, platform::PathFromUtf8(*output));
     for (const auto& [path, bytes] : documents) {
         if (!WriteNewFile(path, bytes))
-            throw std::runtime_error(Say("File " + TextOf(path) + " exists already; it was not overwritten",
-                                         "Файл " + TextOf(path) + " уже есть; он не перезаписан"));
-        std::cout << TextOf(path) << '\n';
+            throw std::runtime_error(Say("File " + platform::PathText(path) + " exists already; it was not overwritten",
+                                         "Файл " + platform::PathText(path) + " уже есть; он не перезаписан"));
+        std::cout << platform::PathText(path) << '\n';
     }
     return 0;
 }
@@ -355,7 +345,7 @@ int FillFromTable(int position, std::vector<std::string> args)
     if (!tablePath || !outDir)
         throw UsageError(Say("--csv FILE and --out-dir DIR are both needed", "Нужны и --csv ФАЙЛ, и --out-dir ПАПКА"));
 
-    const CsvTable table = ReadTableFile(PathOf(*tablePath));
+    const CsvTable table = ReadTableFile(platform::PathFromUtf8(*tablePath));
     if (const TableTextCheck check = CheckTableText(table); check.fault != TableTextFault::None) {
         std::cerr << "velmora-fill: " << Say("line ", "строка ") << check.line << " («" << check.sample << "»): "
                   << (check.fault == TableTextFault::LettersLost
@@ -390,12 +380,12 @@ int FillFromTable(int position, std::vector<std::string> args)
     }
     const FieldValues employer = EmployerValues(options);
     std::error_code made;
-    std::filesystem::create_directories(PathOf(*outDir), made);
+    std::filesystem::create_directories(platform::PathFromUtf8(*outDir), made);
     if (made)
         throw std::runtime_error(Say("Cannot create folder ", "Не удаётся создать папку ") + *outDir + ": "
                                  + made.message());
     // What a killed earlier run left half-written there.
-    RemoveWriteLeftovers(PathOf(*outDir));
+    RemoveWriteLeftovers(platform::PathFromUtf8(*outDir));
 
     int failed = 0, written = 0, skipped = 0;
     // Each document reaches the disk before it takes its name; the folder's new
@@ -412,21 +402,21 @@ int FillFromTable(int position, std::vector<std::string> args)
             const std::string name = SafeFileName(row[*nameIndex]);
             if (name.empty())
                 throw std::runtime_error(Say("the column \"", "столбец «") + nameColumn + Say("\" is empty", "» пуст"));
-            const auto target = PathOf(*outDir) / PathOf(name + ".rtf");
+            const auto target = platform::PathFromUtf8(*outDir) / platform::PathFromUtf8(name + ".rtf");
             const auto documents = Documents(position, RowValues(table, fields, r, employer), options.language, target);
             bool exists = false;
             for (const auto& [path, bytes] : documents)
                 exists = exists || std::filesystem::exists(path);
             if (exists) {
                 std::cerr << "velmora-fill: " << where << ": " << Say("skipped, the file exists: ", "пропущена, файл уже есть: ")
-                          << TextOf(target) << '\n';
+                          << platform::PathText(target) << '\n';
                 ++skipped;
                 continue;
             }
             for (const auto& [path, bytes] : documents) {
                 if (!WriteNewFile(flushes, path, bytes))
-                    throw std::runtime_error(Say("file ", "файл ") + TextOf(path) + Say(" exists already", " уже есть"));
-                std::cout << TextOf(path) << '\n';
+                    throw std::runtime_error(Say("file ", "файл ") + platform::PathText(path) + Say(" exists already", " уже есть"));
+                std::cout << platform::PathText(path) << '\n';
             }
             ++written;
         } catch (const FieldError& error) {
